@@ -8,16 +8,20 @@
 // that keeps every call instead of drawing it (engine/RecordingImageList.h).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/General.h"
+#include "engine/VortanRenderer.h"
 #include "engine/VortanScreen.h"
 
 class TVortanImageList;
 
+// One named sprite sheet: its picture, the size of one pattern and its texture.
+// Patterns are numbered row by row from the top-left.
 class TImageListItem {
 public:
     explicit TImageListItem(TVortanImageList* owner) : FOwner(owner) {}
@@ -25,7 +29,13 @@ public:
 
     std::string Name;
     TPixelImage Picture;
+    // Size of one pattern; 0 (or below 1 at texture creation) means the whole picture.
     int TileWidth = 1, TileHeight = 1;
+    // Colour key (0x00BBGGRR) used only when Transparent is on; the game relies
+    // on the pictures' own alpha instead.
+    uint32_t TransparentColor = 0;
+    bool Transparent = false;
+    // Optional source file: read into Picture when the texture is created.
     std::string Filepath;
 
     int PictureWidth() const { return FPictureWidth; }
@@ -33,9 +43,14 @@ public:
     int Columns() const { return FColumns; }
     int Rows() const { return FRows; }
     int PatternCount() const { return FColumns * FRows; }
+    int TextureWidth() const { return FTextureWidth; }
+    int TextureHeight() const { return FTextureHeight; }
     TTextureId Texture() const { return FTexture; }
 
-    // Turns Picture into a texture on the owner's screen; false on failure.
+    // Reads the picture's size, resolves a tile size below 1 to the whole
+    // picture and, when the owner's screen has a device, turns Picture into a
+    // texture. False only when the device could not make the texture (the
+    // owner's OnTextureError has then been raised).
     bool CreateTexture();
     void DropTexture();
 
@@ -68,6 +83,8 @@ class TImageListCollection {
 public:
     explicit TImageListCollection(TVortanImageList* owner) : FOwner(owner) {}
     TImageListItem* Add();
+    // Adds an item already named and indexed under that name.
+    TImageListItem* Add(const std::string& name);
     int Count() const { return int(FItems.size()); }
     TImageListItem* Items(int index) const { return FItems[index].get(); }
     TImageListItem* Find(const std::string& name) const;
@@ -90,11 +107,23 @@ public:
 
     TImageListCollection ImageList{this};
     TVortanScreen* VortanScreen = nullptr;
+    // The quad being drawn; holds the geometry of the last item draw.
+    TVortanRenderer Renderer;
+    // Folder that a relative item Filepath is expanded against.
+    std::string ProgramFolder;
+    // Raised with the item's name when a texture cannot be created; the main
+    // window shows "Error creating texture <name>" and ends the program.
+    std::function<void(const std::string& name)> OnTextureError;
+
+    // Per-frame hooks of the list; nothing to do.
+    void BeginFrame() {}
+    void EndFrame() {}
 
     TImageListItem* Find(const std::string& name) const { return ImageList.Find(name); }
 
     // Textures of every item, after the device is created or reset / before a reset.
-    void CreateTextures();
+    // Creating them also resets the renderer. False when any item failed.
+    bool CreateTextures();
     void DropTextures();
 
     // Draw by name; an image that is not loaded draws nothing. Recording lists
