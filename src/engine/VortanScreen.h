@@ -6,10 +6,14 @@
 //
 // Textures are handles (TTextureId) owned by the screen so that image items
 // never see the platform layer; 0 means "no texture".
+//
+// Drawing happens only between BeginFrame and EndFrame of a frame whose
+// device is usable: while the device is lost, a frame's drawing goes nowhere.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/General.h"
@@ -33,6 +37,7 @@ struct TPixelImage {
 };
 
 class IRenderDevice;
+class IPlatformWindow;
 
 enum TPoolType { plManaged, plDefault };
 enum TRenderMode { rmHardware, rmReference, rmSoftware };
@@ -56,6 +61,7 @@ public:
     bool BackBufferAccess = false;
     int BBCount = 0;
 
+    // The global colour multiplier; any change recomputes the packed value.
     void SetRed(uint8_t v);
     void SetGreen(uint8_t v);
     void SetBlue(uint8_t v);
@@ -68,11 +74,25 @@ public:
     int bpp() const { return FBpp; }
     void SetFrequency(unsigned v); // only the listed refresh rates, else 0
     unsigned Frequency() const { return FFrequency; }
+    uint32_t PackedColor() const { return FPackedColor; } // ARGB of Alpha, Red, Green, Blue
+
+    // The back-buffer size of the last Initialize or ResetDevice: Width x
+    // Height, except in full screen with a size outside the accepted list,
+    // which beeps and uses 800 x 600.
+    int BackBufferWidth() const { return FBackBufferWidth; }
+    int BackBufferHeight() const { return FBackBufferHeight; }
 
     std::function<void()> OnCreate, OnDestroy, OnInit, OnUnInit;
+    // A device that cannot be made ends the program: the message, then "This
+    // application will now exit.", then exit code 1. Tests replace this to
+    // watch the failure instead.
+    std::function<void(const std::string& message)> OnDeviceFailure;
 
-    // Binds the platform device to draw on (the window's renderer, or the
-    // headless one). The screen does not own the window.
+    // Makes the window the device window; Initialize creates its render
+    // device (hardware first, then software). The screen owns neither.
+    void BindWindow(IPlatformWindow* window);
+    IPlatformWindow* Window() const { return FWindow; }
+    // Binds a ready device directly instead (tests, benchmarks).
     void BindDevice(IRenderDevice* device);
     IRenderDevice* Device() const { return FDevice; }
 
@@ -83,12 +103,19 @@ public:
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void BeginFrame();
     void EndFrame();
+    bool SceneBegun() const { return FSceneBegun; }
+    // Drops a frame that was cut short: nothing is presented, clipping ends.
+    void CancelFrame();
     int ResetDevice();
     void SetBlendMode(int mode);
     int BlendMode() const { return FBlendMode; }
     // Draws one textured quad with the current texture, blend mode and filter.
-    // Applies the global colour multiply (255 x c div 256) first.
+    // Applies the global colour multiply (255 x c div 256) and the global
+    // position transform first.
     void DrawQuad(const TVertex v[4]);
+    // The colour multiply alone: each channel of argb times the screen's
+    // matching channel, div 256.
+    uint32_t MultiplyColor(uint32_t argb) const;
     void SetClipRect(const TRect& r);
     void RestoreClipRect();
     void ReleaseDevice();
@@ -105,7 +132,14 @@ public:
     std::vector<std::function<void()>> ReleaseResourceHooks, RestoreResourceHooks;
 
 private:
+    void Fail(const std::string& message);
+    void ChooseBackBuffer();
+    void RecomputeColor();
+
     IRenderDevice* FDevice = nullptr;
+    IPlatformWindow *FWindow = nullptr, *FPreviousWindow = nullptr;
+    uint32_t FPackedColor = 0xFFFFFFFF;
+    int FBackBufferWidth = 800, FBackBufferHeight = 600;
     uint8_t FRed = 255, FGreen = 255, FBlue = 255, FAlpha = 255;
     int FBpp = 16;
     unsigned FFrequency = 0;

@@ -1,0 +1,289 @@
+#include "app/shared/Driver.h"
+
+#include "app/shared/DriverScript.h"
+#include "engine/General.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/HeadlessWindow.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "engine/platform/UserFolders.h"
+#include "frame/FormMain.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool ParseNumber(const std::string& s, long long low, long long high, long long& value) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size() && value >= low && value <= high;
+}
+
+bool ValidLevelName(const std::string& s) {
+    // I-LL: island 1..5, level 01..20.
+    return s.size() == 4 && s[0] >= '1' && s[0] <= '5' && s[1] == '-' && std::isdigit((unsigned char)s[2]) &&
+           std::isdigit((unsigned char)s[3]);
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code error;
+    fs::path p = fs::absolute(path, error);
+    return error ? path : p.lexically_normal().string();
+}
+
+std::string WithSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+class TDriverRun {
+public:
+    TDriverRun(const TDriverOptions& options, TFormMain& form, THeadlessWindow& window, std::FILE* trace)
+        : FOptions(options), FForm(form), FWindow(window), FTrace(trace) {}
+
+    int Failures = 0;
+
+    void Frame() {
+        int64_t before = FForm.FramesRun;
+        if (FOptions.Realtime && FForm.VortanTimer1.Enabled()) {
+            while (FForm.FramesRun == before) FForm.VortanTimer1.Idle();
+        } else {
+            FForm.VortanTimer1Timer();
+        }
+        if (FTrace)
+            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun,
+                         GameSceneName(FForm.GameScene.Value()), FForm.BoardChecksum());
+    }
+
+    void Execute(const TScriptCommand& c, const std::string& shotFolder, const std::string& saveFolder) {
+        switch (c.Kind) {
+        case scFrames:
+            for (int i = 0; i < c.Count; ++i) Frame();
+            break;
+        case scClick:
+            FForm.HandleEvent(Event(TPlatformEventKind::MouseDown, c));
+            FForm.HandleEvent(Event(TPlatformEventKind::MouseUp, c));
+            break;
+        case scPress:
+            FForm.HandleEvent(Event(TPlatformEventKind::MouseDown, c));
+            break;
+        case scMove:
+            FForm.HandleEvent(Event(TPlatformEventKind::MouseMove, c));
+            break;
+        case scRelease:
+            FForm.HandleEvent(Event(TPlatformEventKind::MouseUp, c));
+            break;
+        case scKey:
+        case scText:
+            for (uint32_t key : c.Keys) {
+                TPlatformEvent e;
+                e.Kind = TPlatformEventKind::Char;
+                e.Char = key;
+                FForm.HandleEvent(e);
+            }
+            break;
+        case scShot: {
+            TPixelImage frame;
+            TSdlRenderDevice* device = FWindow.Device();
+            if (!device || !device->ReadPixels(frame) || !WritePngFile(frame, shotFolder + c.Name))
+                Fail(c, "cannot write the frame to " + shotFolder + c.Name);
+            break;
+        }
+        case scExpectScene:
+            if (FForm.GameScene.Value() != c.Scene)
+                Fail(c, std::string("the scene is ") + GameSceneName(FForm.GameScene.Value()) + ", not " +
+                            GameSceneName(c.Scene));
+            break;
+        case scWaitScene: {
+            int waited = 0;
+            while (FForm.GameScene.Value() != c.Scene && waited < c.Count) {
+                Frame();
+                ++waited;
+            }
+            if (FForm.GameScene.Value() != c.Scene)
+                Fail(c, std::string("the scene is still ") + GameSceneName(FForm.GameScene.Value()) +
+                            " after " + std::to_string(waited) + " frames");
+            break;
+        }
+        case scExpectFile: {
+            std::error_code error;
+            if (!fs::is_regular_file(saveFolder + c.Name, error))
+                Fail(c, "no file " + c.Name + " in the save folder");
+            break;
+        }
+        }
+    }
+
+private:
+    static TPlatformEvent Event(TPlatformEventKind kind, const TScriptCommand& c) {
+        TPlatformEvent e;
+        e.Kind = kind;
+        e.X = c.X;
+        e.Y = c.Y;
+        e.Button = c.Button;
+        return e;
+    }
+    void Fail(const TScriptCommand& c, const std::string& what) {
+        std::fprintf(stderr, "expect failed: %d: %s: %s\n", c.Line, c.Source.c_str(), what.c_str());
+        ++Failures;
+    }
+
+    const TDriverOptions& FOptions;
+    TFormMain& FForm;
+    THeadlessWindow& FWindow;
+    std::FILE* FTrace;
+};
+} // namespace
+
+const char* DriverUsage() {
+    return "usage: quillmere-driver [options]\n"
+           "  --game-dir DIR    game folder with Images/ Levels/ Sounds/ Music/ (default: the driver's "
+           "folder)\n"
+           "  --save-dir DIR    save folder (default: a new empty temporary folder)\n"
+           "  --seed N          seed of Random (default 1)\n"
+           "  --script FILE     input script, '-' for stdin\n"
+           "  --frames N        frames to run after the script (default 0)\n"
+           "  --shot-dir DIR    where `shot` writes its PNG files (default: current folder)\n"
+           "  --play I-LL       start level I-LL at once with a default player\n"
+           "  --bot             the bot plays the started level(s)\n"
+           "  --rounds N        with --bot: rounds to play (default 1)\n"
+           "  --realtime        pace at 33 frames a second instead of as fast as possible\n"
+           "  --trace FILE      one line per frame: frame number, scene name, board checksum\n";
+}
+
+bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--game-dir") {
+            if (!value(options.GameFolder)) return false;
+        } else if (a == "--save-dir") {
+            if (!value(options.SaveFolder)) return false;
+        } else if (a == "--script") {
+            if (!value(options.ScriptPath)) return false;
+        } else if (a == "--shot-dir") {
+            if (!value(options.ShotFolder)) return false;
+        } else if (a == "--trace") {
+            if (!value(options.TracePath)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, 0, 0xFFFFFFFFll, n))
+                return error = "--seed takes a number 0..4294967295", false;
+            options.Seed = uint32_t(n);
+        } else if (a == "--frames" || a == "--rounds") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, a == "--rounds" ? 1 : 0, 100000000, n))
+                return error = a + " takes a whole number", false;
+            (a == "--frames" ? options.Frames : options.Rounds) = int(n);
+        } else if (a == "--play") {
+            if (!value(options.Play)) return false;
+            if (!ValidLevelName(options.Play)) return error = "--play takes a level I-LL, like 1-01", false;
+        } else if (a == "--bot") {
+            options.Bot = true;
+        } else if (a == "--realtime") {
+            options.Realtime = true;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunDriver(const TDriverOptions& options) {
+    if (!options.Play.empty() || options.Bot) {
+        std::fprintf(stderr, "quillmere-driver: %s is not available yet\n", options.Bot ? "--bot" : "--play");
+        return DriverExitBadArguments;
+    }
+    std::vector<TScriptCommand> commands;
+    if (!options.ScriptPath.empty()) {
+        std::stringstream text;
+        if (options.ScriptPath == "-") {
+            text << std::cin.rdbuf();
+        } else {
+            std::ifstream file(options.ScriptPath, std::ios::binary);
+            if (!file) {
+                std::fprintf(stderr, "quillmere-driver: cannot read the script %s\n",
+                             options.ScriptPath.c_str());
+                return DriverExitBadArguments;
+            }
+            text << file.rdbuf();
+        }
+        std::string error;
+        if (!ParseDriverScript(text.str(), commands, error)) {
+            std::fprintf(stderr, "quillmere-driver: %s: %s\n", options.ScriptPath.c_str(), error.c_str());
+            return DriverExitBadArguments;
+        }
+    }
+
+    // Every path is made absolute before the game makes its folder current.
+    std::string shotFolder = WithSlash(Absolute(options.ShotFolder.empty() ? "." : options.ShotFolder));
+    std::string gameFolder =
+        options.GameFolder.empty() ? ProgramFolder() : WithSlash(Absolute(options.GameFolder));
+    std::string saveFolder, temporary;
+    if (options.SaveFolder.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "quillmere-save-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "quillmere-driver: cannot make a temporary save folder\n");
+            return DriverExitFailed;
+        }
+        temporary = pattern;
+        saveFolder = WithSlash(temporary);
+    } else {
+        saveFolder = WithSlash(Absolute(options.SaveFolder));
+    }
+    std::FILE* trace = nullptr;
+    if (!options.TracePath.empty()) {
+        trace = std::fopen(Absolute(options.TracePath).c_str(), "w");
+        if (!trace) {
+            std::fprintf(stderr, "quillmere-driver: cannot write the trace %s\n", options.TracePath.c_str());
+            return DriverExitBadArguments;
+        }
+    }
+
+    RandomSeed(options.Seed);
+    SetClockReseedAllowed(false);
+    int status = DriverExitOk;
+    {
+        THeadlessWindow window;
+        TSteadyClock clock;
+        TFormMainServices services;
+        services.Window = &window;
+        services.Clock = &clock;
+        services.GameFolder = gameFolder;
+        services.SaveFolder = saveFolder;
+        TFormMain form(services);
+        form.FormCreate();
+        if (form.Terminated()) {
+            status = DriverExitFailed;
+        } else {
+            form.FormShow();
+            TDriverRun run(options, form, window, trace);
+            for (const TScriptCommand& c : commands) run.Execute(c, shotFolder, saveFolder);
+            for (int i = 0; i < options.Frames; ++i) run.Frame();
+            form.FormClose();
+            if (run.Failures > 0) status = DriverExitFailed;
+        }
+    }
+    if (trace) std::fclose(trace);
+    if (!temporary.empty()) {
+        std::error_code ignored;
+        fs::remove_all(temporary, ignored);
+    }
+    return status;
+}

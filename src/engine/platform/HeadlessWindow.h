@@ -1,0 +1,43 @@
+#pragma once
+// The window of the headless driver and the tests: no window at all, but an
+// 800x600 ARGB surface that the software renderer draws into, so frames can
+// be read back as pictures. It has no events of its own; the driver feeds
+// input straight to the main window's handlers.
+
+#include <memory>
+
+#include "engine/platform/PlatformWindow.h"
+
+struct SDL_Surface;
+class TSdlRenderDevice;
+
+class THeadlessWindow : public IPlatformWindow {
+public:
+    THeadlessWindow();
+    ~THeadlessWindow() override;
+
+    bool Headless() const override { return true; }
+    void SetCaption(const std::string& caption) override { FCaption = caption; }
+    std::string Caption() const override { return FCaption; }
+    void SetIcon(const TPixelImage&) override {}
+    void Show() override {}
+    void SetFullScreen(bool fullScreen) override { FFullScreen = fullScreen; }
+    bool FullScreen() const override { return FFullScreen; }
+    void Minimize() override { FMinimized = true; }
+    bool Minimized() const override { return FMinimized; }
+    void CenterOnDesktop() override {}
+    void SetCursorVisible(bool) override {}
+    void SetHandCursor(bool) override {}
+    void Beep() override {}
+    IRenderDevice* CreateRenderDevice(bool software) override;
+    bool PollEvent(TPlatformEvent&) override { return false; }
+    void WaitEvent(int64_t timeoutMicroseconds) override;
+
+    TSdlRenderDevice* Device() const { return FDevice.get(); }
+
+private:
+    SDL_Surface* FSurface = nullptr;
+    std::unique_ptr<TSdlRenderDevice> FDevice;
+    std::string FCaption;
+    bool FFullScreen = false, FMinimized = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// PNG files of whole pictures: screenshots and test fixtures.
+
+#include <string>
+
+#include "engine/VortanScreen.h"
+
+bool WritePngFile(const TPixelImage& image, const std::string& path);
+bool ReadPngFile(const std::string& path, TPixelImage& image);

@@ -1,0 +1,199 @@
+#include "engine/platform/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+namespace {
+SDL_BlendFactor ToSdl(TBlendFactor f) {
+    switch (f) {
+    case bfZero:
+        return SDL_BLENDFACTOR_ZERO;
+    case bfOne:
+        return SDL_BLENDFACTOR_ONE;
+    case bfSrcColor:
+        return SDL_BLENDFACTOR_SRC_COLOR;
+    case bfInvSrcColor:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case bfSrcAlpha:
+        return SDL_BLENDFACTOR_SRC_ALPHA;
+    case bfInvSrcAlpha:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case bfDestColor:
+        return SDL_BLENDFACTOR_DST_COLOR;
+    case bfInvDestColor:
+        return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+SDL_BlendMode StandardMode(TStandardBlend b) {
+    switch (b) {
+    case sbBlend:
+        return SDL_BLENDMODE_BLEND;
+    case sbAdd:
+        return SDL_BLENDMODE_ADD;
+    case sbMod:
+        return SDL_BLENDMODE_MOD;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color ToColor(uint32_t argb) {
+    return SDL_Color{Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
+}
+
+const int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+} // namespace
+
+TSdlRenderDevice::TSdlRenderDevice(std::function<SDL_Renderer*()> makeRenderer)
+    : FMakeRenderer(std::move(makeRenderer)) {
+    FRenderer = FMakeRenderer ? FMakeRenderer() : nullptr;
+    if (FRenderer) ChooseBlendModes();
+}
+
+TSdlRenderDevice::~TSdlRenderDevice() {
+    DestroyAll();
+}
+
+void TSdlRenderDevice::DestroyAll() {
+    for (auto& [id, t] : FTextures)
+        if (t.Texture) SDL_DestroyTexture(t.Texture);
+    FTextures.clear();
+    if (FRenderer) SDL_DestroyRenderer(FRenderer);
+    FRenderer = nullptr;
+}
+
+// Each mode that is not exactly a standard one is composed once; the colour
+// channels take the table's factors and the destination keeps its alpha. A
+// renderer that refuses the composed mode (the software renderer does) draws
+// the mode with its nearest standard mode from then on.
+void TSdlRenderDevice::ChooseBlendModes() {
+    SDL_Texture* probe =
+        SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    for (int mode = 0; mode < BlendModeCount; ++mode) {
+        FCustom[mode] = false;
+        FBlendModes[mode] = StandardMode(NearestStandardBlend(mode));
+        if (BlendModeIsStandard(mode) || !probe) continue;
+        TBlendFactors f = BlendModeFactors(mode);
+        SDL_BlendMode custom =
+            SDL_ComposeCustomBlendMode(ToSdl(f.Source), ToSdl(f.Destination), SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(probe, custom) == 0 &&
+            SDL_SetRenderDrawBlendMode(FRenderer, custom) == 0) {
+            FBlendModes[mode] = custom;
+            FCustom[mode] = true;
+        }
+    }
+    if (probe) SDL_DestroyTexture(probe);
+    SDL_SetRenderDrawBlendMode(FRenderer, SDL_BLENDMODE_BLEND);
+}
+
+bool TSdlRenderDevice::UsesCustomBlend(int mode) const {
+    return mode >= 0 && mode < BlendModeCount && FCustom[mode];
+}
+
+void TSdlRenderDevice::MarkLost(bool deviceReset) {
+    FLost = true;
+    FDeviceReset = FDeviceReset || deviceReset;
+}
+
+TTextureId TSdlRenderDevice::CreateTexture(const TPixelImage& image) {
+    if (!FRenderer || image.Empty() || image.Pixels.size() < size_t(image.Width) * size_t(image.Height))
+        return 0;
+    SDL_Texture* texture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width, image.Height);
+    if (!texture) return 0;
+    SDL_UpdateTexture(texture, nullptr, image.Pixels.data(), image.Width * 4);
+    TTextureId id = FNextId++;
+    FTextures[id] = TTexture{texture, image.Width, image.Height};
+    return id;
+}
+
+void TSdlRenderDevice::DestroyTexture(TTextureId id) {
+    auto it = FTextures.find(id);
+    if (it == FTextures.end()) return;
+    if (it->second.Texture) SDL_DestroyTexture(it->second.Texture);
+    FTextures.erase(it);
+}
+
+void TSdlRenderDevice::TextureSize(TTextureId id, int& w, int& h) const {
+    auto it = FTextures.find(id);
+    if (it == FTextures.end()) return;
+    w = it->second.Width;
+    h = it->second.Height;
+}
+
+void TSdlRenderDevice::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (!FRenderer) return;
+    SDL_SetRenderDrawColor(FRenderer, r, g, b, a);
+    SDL_RenderClear(FRenderer);
+}
+
+void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blendMode, bool smooth) {
+    if (!FRenderer) return;
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = SDL_FPoint{v[i].x, v[i].y};
+        quad[i].color = ToColor(v[i].color);
+        quad[i].tex_coord = SDL_FPoint{v[i].u, v[i].v};
+    }
+    auto mode = SDL_BlendMode(FBlendModes[blendMode >= 0 && blendMode < BlendModeCount ? blendMode : 0]);
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        auto it = FTextures.find(texture);
+        if (it == FTextures.end() || !it->second.Texture) return;
+        sdlTexture = it->second.Texture;
+        SDL_SetTextureBlendMode(sdlTexture, mode);
+        SDL_SetTextureScaleMode(sdlTexture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    } else {
+        SDL_SetRenderDrawBlendMode(FRenderer, mode);
+    }
+    SDL_RenderGeometry(FRenderer, sdlTexture, quad, 4, QuadIndices, 6);
+}
+
+void TSdlRenderDevice::SetClip(const TRect* rect) {
+    if (!FRenderer) return;
+    if (!rect) {
+        SDL_RenderSetClipRect(FRenderer, nullptr);
+        return;
+    }
+    SDL_Rect r{rect->Left, rect->Top, rect->Width() > 0 ? rect->Width() : 0,
+               rect->Height() > 0 ? rect->Height() : 0};
+    SDL_RenderSetClipRect(FRenderer, &r);
+}
+
+void TSdlRenderDevice::Present() {
+    if (FRenderer) SDL_RenderPresent(FRenderer);
+}
+
+TDeviceState TSdlRenderDevice::State() {
+    if (!FRenderer) return FMakeRenderer ? TDeviceState::Resettable : TDeviceState::Lost;
+    return FLost ? TDeviceState::Resettable : TDeviceState::Usable;
+}
+
+bool TSdlRenderDevice::Reset() {
+    if (FDeviceReset || !FRenderer) {
+        // The renderer's textures are gone: start over with a new renderer.
+        // The screen's release hooks have dropped every texture id already.
+        DestroyAll();
+        FRenderer = FMakeRenderer ? FMakeRenderer() : nullptr;
+        if (!FRenderer) return false;
+        ChooseBlendModes();
+    }
+    FLost = FDeviceReset = false;
+    return true;
+}
+
+bool TSdlRenderDevice::ReadPixels(TPixelImage& out) {
+    if (!FRenderer) return false;
+    // Only an unscaled 800x600 target is read back (the headless target and
+    // the windowed game); a scaled full-screen frame is not a game picture.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(FRenderer, &w, &h) != 0 || w != 800 || h != 600) return false;
+    out.Width = w;
+    out.Height = h;
+    out.Pixels.assign(size_t(w) * size_t(h), 0);
+    if (SDL_RenderReadPixels(FRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.Pixels.data(), w * 4) != 0)
+        return false;
+    for (uint32_t& p : out.Pixels) p |= 0xFF000000u; // the frame is opaque
+    return true;
+}

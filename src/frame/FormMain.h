@@ -1,0 +1,212 @@
+#pragma once
+// TFormMain: the main window. It owns every component of the game, keeps each
+// in a field of its own, sets their properties, connects their events to its
+// own handlers and drives them all from one frame. Components never call each
+// other; this class is the one place where they meet.
+//
+// It runs over platform objects (TFormMainServices): the game gives it the SDL
+// window and the steady clock, the headless driver an offscreen target, tests
+// their fakes. Everything else is the same.
+//
+// One class, several source files by subject:
+//   FormMainCreate.cpp   construction, FormCreate (creation and wiring), FormShow
+//   FormMainWindow.cpp   message loop, focus, minimise and restore, display mode, closing
+//   FormMainFrame.cpp    the frame (VortanTimer1Timer) and the 27 scene frame functions
+//   FormMainInput.cpp    mouse and keyboard handlers
+// A new subject brings its own FormMain<Subject>.cpp (FormMainRound.cpp,
+// FormMainMenus.cpp, ...) and adds its fields and handlers to the sections
+// below that are marked for it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/VortanImageList.h"
+#include "engine/VortanScreen.h"
+#include "engine/VortanTimer.h"
+#include "engine/platform/PlatformWindow.h"
+#include "frame/GameScene.h"
+#include "frame/WindowTimer.h"
+
+class IClock;
+
+struct TFormMainServices {
+    IPlatformWindow* Window = nullptr;     // required; outlives the form
+    IClock* Clock = nullptr;               // required; outlives the form
+    std::string GameFolder;                // the program's folder, with a trailing '/'
+    std::string SaveFolder;                // empty: the user's save folder (settled at creation)
+    bool MakeGameFolderCurrent = true;     // FormCreate's first step; tests turn it off
+    TVortanImageList* ImageList = nullptr; // nullptr: the form makes its own
+};
+
+// The steps of one frame, in their order (see VortanTimer1Timer).
+enum TFrameStep {
+    fsMusic,
+    fsFilter,
+    fsClear,
+    fsBeginScene,
+    fsOpenDrawing,
+    fsSceneFunction,
+    fsTransition,
+    fsCloseDrawing,
+    fsEndScene,
+};
+
+class TFormMain {
+public:
+    explicit TFormMain(const TFormMainServices& services);
+    ~TFormMain();
+    TFormMain(const TFormMain&) = delete;
+    TFormMain& operator=(const TFormMain&) = delete;
+
+    // ===== Life cycle (FormMainCreate.cpp) =====================================
+    void FormCreate();
+    void FormShow();
+    // The whole program after the single-instance check: FormCreate, show the
+    // window, FormShow, the message loop; returns the exit code.
+    int Execute();
+
+    // ===== Message loop and window events (FormMainWindow.cpp) ===================
+    void Run();
+    void HandleEvent(const TPlatformEvent& event);
+    void Terminate(int exitCode = 0);
+    bool Terminated() const { return FTerminated; }
+    int ExitCode() const { return FExitCode; }
+    // A close request: FormCloseQuery, and when it allows, FormClose and the end.
+    void Close();
+    bool FormCloseQuery();
+    void FormClose();
+    void AppDeactivate();
+    void AppActivate();
+    void AppRestore();
+    void Timer1Timer();
+    // Windowed <-> full screen; store: keep the choice in the options.
+    void SwitchDisplayMode(bool fullScreen, bool store);
+    void StopEngine();
+    void StartEngine();
+    // The display-mode question is open (confirm window kinds 4 and 5): focus
+    // changes leave everything as it is.
+    bool DisplayModeQuestionOpen() const;
+
+    // ===== Frame (FormMainFrame.cpp) =============================================
+    void VortanTimer1Timer();
+    void GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewScene);
+    // Checksum of the board for the driver's trace; 0 while there is no board.
+    uint32_t BoardChecksum() const;
+    // Watches the steps of every frame (tests, tracing); not part of the game.
+    std::function<void(TFrameStep step)> OnFrameStep;
+    int64_t FramesRun = 0;
+
+    // Scene frame functions, one per scene, in the order of TGameSceneValues.
+    void FrameCompanyLogos();
+    void FrameSplash();
+    void FrameMenu();
+    void FramePlayerSelect();
+    void FrameStory();
+    void FrameMap();
+    void FrameMainGame();
+    void FrameBonusStage();
+    void FrameInGameMenu();
+    void FrameInGameOptions();
+    void FrameTrophies();
+    void FrameRoundClear();
+    void FrameTimeUp();
+    void FrameOptions();
+    void FrameHighScores();
+    void FrameHelp();
+    void FrameLevelSel();
+    void FrameObjectiveInfo();
+    void FrameStageResult();
+    void FrameQuennaIsland();
+    void FrameShopItems();
+    void FrameNewTrophy();
+    void FrameNewIncentive();
+    void FrameConfirmWindow();
+    void FrameAddPlayer();
+    void FrameAddInitialPlayer();
+    void FrameCredits();
+    using TSceneFrameFunction = void (TFormMain::*)();
+    static const TSceneFrameFunction SceneFrames[GameSceneCount];
+
+    // Shared pictures that several scenes draw under their own.
+    void DrawRoundScene();
+    void DrawBonusStageScene();
+    void DrawMenuScene();
+    void DrawPlayerSelectScene();
+    void DrawIslandScene();
+    // The remembered round scene under menus, options and credits.
+    void DrawUnderlyingScene();
+    // The dimming layer; the confirm and name-entry scenes draw their own.
+    void DrawDarkener();
+
+    // ===== Input (FormMainInput.cpp) =============================================
+    void FormMouseDown(int X, int Y, TMouseButton Button);
+    void FormMouseMove(int X, int Y);
+    void FormMouseUp(int X, int Y, TMouseButton Button);
+    void FormKeyPress(uint32_t Key);
+
+    // ===== Options bridge ========================================================
+    // The stored full-screen choice; the options component keeps it once it is
+    // part of the window.
+    bool StoredFullScreen() const { return FStoredFullScreen; }
+    void StoreFullScreen(bool fullScreen) { FStoredFullScreen = fullScreen; }
+
+    // ===== Components ============================================================
+    // Declared in creation order: the screen first, so that everything that
+    // holds textures is destroyed before it.
+    TVortanScreen VortanScreen1;
+    TVortanTimer VortanTimer1;
+    TWindowTimer Timer1;
+    TGameScene GameScene;
+    TVortanImageList* VortanImageList1 = nullptr;
+    // -- components of further subjects go below, each in its own field --
+
+    // ===== Window state ==========================================================
+    std::string Caption = "Quillmere (RU)";
+    std::string ApplicationTitle = "Quillmere";
+    bool Paused = false;
+    bool MainImagesLoading = false;
+    int SplashFrameCount = 0;
+    bool FullScreenApplied = false;
+    bool ResumeOnActivate = true;
+    bool MinimizeAfterSwitch = false;
+    bool NoPlayers = false;
+    bool PausedBeforeQuit = false;
+    // Scene bookkeeping.
+    TGameSceneValues UnderlyingScene = gsMainGame;
+    // Kind of the question the confirm window asks (7: quit during a round).
+    int ConfirmKind = 0;
+
+    // ===== Folders ===============================================================
+    std::string GameFolder; // with a trailing '/'
+    std::string SaveFolder; // with a trailing '/'
+
+    const TFormMainServices& Services() const { return FServices; }
+
+private:
+    void RunFrame();
+    void ApplyGameName();
+    bool SettleSaveFolder();
+    void CreateComponents();
+    void WaitForEvents(int64_t microseconds);
+    void FrameStepReached(TFrameStep step) {
+        if (OnFrameStep) OnFrameStep(step);
+    }
+    // Runs f; an exception escaping it is written to stderr with what was
+    // running, and the program goes on.
+    template <class F> void Guarded(const char* what, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            ReportException(what);
+        }
+    }
+    void ReportException(const char* what);
+
+    TFormMainServices FServices;
+    std::unique_ptr<TVortanImageList> FOwnedImageList;
+    bool FTerminated = false;
+    int FExitCode = 0;
+    bool FStoredFullScreen = false;
+};

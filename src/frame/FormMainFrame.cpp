@@ -1,0 +1,208 @@
+// TFormMain: the frame and the frame function of every scene.
+#include "frame/FormMain.h"
+
+const TFormMain::TSceneFrameFunction TFormMain::SceneFrames[GameSceneCount] = {
+    &TFormMain::FrameCompanyLogos, &TFormMain::FrameSplash,
+    &TFormMain::FrameMenu,         &TFormMain::FramePlayerSelect,
+    &TFormMain::FrameStory,        &TFormMain::FrameMap,
+    &TFormMain::FrameMainGame,     &TFormMain::FrameBonusStage,
+    &TFormMain::FrameInGameMenu,   &TFormMain::FrameInGameOptions,
+    &TFormMain::FrameTrophies,     &TFormMain::FrameRoundClear,
+    &TFormMain::FrameTimeUp,       &TFormMain::FrameOptions,
+    &TFormMain::FrameHighScores,   &TFormMain::FrameHelp,
+    &TFormMain::FrameLevelSel,     &TFormMain::FrameObjectiveInfo,
+    &TFormMain::FrameStageResult,  &TFormMain::FrameQuennaIsland,
+    &TFormMain::FrameShopItems,    &TFormMain::FrameNewTrophy,
+    &TFormMain::FrameNewIncentive, &TFormMain::FrameConfirmWindow,
+    &TFormMain::FrameAddPlayer,    &TFormMain::FrameAddInitialPlayer,
+    &TFormMain::FrameCredits,
+};
+
+// One frame. An exception cuts the frame short: it is reported, nothing is
+// presented, and the next frame runs as usual.
+void TFormMain::VortanTimer1Timer() {
+    ++FramesRun;
+    bool completed = false;
+    Guarded("frame", [&] {
+        RunFrame();
+        completed = true;
+    });
+    if (!completed) VortanScreen1.CancelFrame();
+}
+
+void TFormMain::RunFrame() {
+    // 1. Music fades and volume; this runs even when nothing can be drawn.
+    FrameStepReached(fsMusic);
+    // 2. Without a device nothing else happens, not even the scene's logic.
+    if (!VortanScreen1.IsReady()) return;
+    // 3. Sprites are drawn with nearest-point filtering unless they ask otherwise.
+    FrameStepReached(fsFilter);
+    VortanScreen1.SetSmoothFilter(false);
+    // 4. Opaque black.
+    FrameStepReached(fsClear);
+    VortanScreen1.Clear(0, 0, 0, 255);
+    // 5. A lost device is noticed (and reset) here; the scene logic below
+    // still runs, its drawing goes nowhere.
+    FrameStepReached(fsBeginScene);
+    VortanScreen1.BeginFrame();
+    // 6. The image list's and the text font's drawing open for the frame.
+    FrameStepReached(fsOpenDrawing);
+    // 7. The current scene updates and draws its components.
+    FrameStepReached(fsSceneFunction);
+    (this->*SceneFrames[GameScene.Value() < GameSceneCount ? GameScene.Value() : gsCompanyLogos])();
+    // 8. The scene transition over everything.
+    FrameStepReached(fsTransition);
+    // 9. The text font's and the image list's drawing close.
+    FrameStepReached(fsCloseDrawing);
+    // 10. End of scene and present.
+    FrameStepReached(fsEndScene);
+    VortanScreen1.EndFrame();
+}
+
+// Entering and leaving scenes: image groups, music and the set-up of the
+// components of the new scene.
+void TFormMain::GameSceneChange(TGameSceneValues, TGameSceneValues) {}
+
+uint32_t TFormMain::BoardChecksum() const {
+    return 0;
+}
+
+// ----- Shared pictures ------------------------------------------------------------
+
+void TFormMain::DrawRoundScene() {}
+void TFormMain::DrawBonusStageScene() {}
+void TFormMain::DrawMenuScene() {}
+void TFormMain::DrawPlayerSelectScene() {}
+void TFormMain::DrawIslandScene() {}
+
+void TFormMain::DrawUnderlyingScene() {
+    switch (UnderlyingScene) {
+    case gsBonusStage:
+        DrawBonusStageScene();
+        break;
+    case gsObjectiveInfo:
+        FrameObjectiveInfo();
+        break;
+    default:
+        DrawRoundScene();
+        break;
+    }
+}
+
+void TFormMain::DrawDarkener() {
+    TGameSceneValues scene = GameScene.Value();
+    if (scene == gsConfirmWindow || scene == gsAddPlayer || scene == gsAddInitialPlayer) return;
+}
+
+// ----- Scene frame functions ------------------------------------------------------
+// Each updates and draws its scene's components in a fixed order; a
+// component's update and its drawing are one call.
+
+void TFormMain::FrameCompanyLogos() {}
+
+void TFormMain::FrameSplash() {}
+
+void TFormMain::FrameMenu() {
+    DrawMenuScene();
+}
+
+void TFormMain::FramePlayerSelect() {
+    DrawPlayerSelectScene();
+}
+
+void TFormMain::FrameStory() {}
+
+void TFormMain::FrameMap() {}
+
+void TFormMain::FrameMainGame() {
+    DrawRoundScene();
+}
+
+void TFormMain::FrameBonusStage() {
+    DrawBonusStageScene();
+}
+
+void TFormMain::FrameInGameMenu() {
+    DrawUnderlyingScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameInGameOptions() {
+    DrawUnderlyingScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameTrophies() {}
+
+void TFormMain::FrameRoundClear() {
+    DrawRoundScene();
+}
+
+void TFormMain::FrameTimeUp() {
+    DrawRoundScene();
+}
+
+void TFormMain::FrameOptions() {
+    DrawMenuScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameHighScores() {
+    DrawMenuScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameHelp() {}
+
+void TFormMain::FrameLevelSel() {}
+
+void TFormMain::FrameObjectiveInfo() {
+    DrawRoundScene();
+}
+
+void TFormMain::FrameStageResult() {
+    DrawRoundScene();
+}
+
+void TFormMain::FrameQuennaIsland() {
+    DrawIslandScene();
+}
+
+void TFormMain::FrameShopItems() {
+    DrawIslandScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameNewTrophy() {
+    DrawUnderlyingScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameNewIncentive() {
+    DrawRoundScene();
+}
+
+void TFormMain::FrameConfirmWindow() {
+    if (ConfirmKind == 1 || ConfirmKind == 4)
+        DrawMenuScene();
+    else if (ConfirmKind == 2 || ConfirmKind == 3)
+        DrawPlayerSelectScene();
+    else
+        DrawRoundScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameAddPlayer() {
+    DrawPlayerSelectScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameAddInitialPlayer() {
+    DrawMenuScene();
+    DrawDarkener();
+}
+
+void TFormMain::FrameCredits() {
+    DrawUnderlyingScene();
+    DrawDarkener();
+}
