@@ -82,8 +82,8 @@ bool ProbePictureSize(const uint8_t* data, size_t size, int& width, int& height)
     if (!data || !(ProbePng(data, size, w, h) || ProbeJpeg(data, size, w, h) || ProbeBmp(data, size, w, h)))
         return false;
     if (w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide) return false;
-    // 4 bytes a pixel must stay well inside what an int and a size_t can count.
-    if (uint64_t(w) * uint64_t(h) * 4u > uint64_t(std::numeric_limits<int32_t>::max())) return false;
+    // Both sides are below 2^15 here, so the product cannot overflow.
+    if (w * h > MaxPicturePixels) return false;
     width = int(w);
     height = int(h);
     return true;
@@ -142,13 +142,37 @@ bool DecodePictureFile(const std::string& path, TPixelImage& out, std::string& e
     return DecodePicture(bytes.data(), bytes.size(), out, error);
 }
 
+namespace {
+
+// Wraps the picture's pixels in a surface (no copy) for the encoders.
+SDL_Surface* WrapPicture(const TPixelImage& image) {
+    if (image.Empty() || image.Pixels.size() < size_t(image.Width) * size_t(image.Height)) return nullptr;
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.Pixels.data()), image.Width,
+                                              image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
+} // namespace
+
 bool SavePicturePng(const TPixelImage& image, const std::string& path) {
-    if (image.Empty() || image.Pixels.size() < size_t(image.Width) * size_t(image.Height)) return false;
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.Pixels.data()), image.Width,
-                                           image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = WrapPicture(image);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SavePictureJpg(const TPixelImage& image, const std::string& path, int quality) {
+    SDL_Surface* s = WrapPicture(image);
+    if (!s) return false;
+    bool ok = IMG_SaveJPG(s, path.c_str(), quality) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SavePictureBmp(const TPixelImage& image, const std::string& path) {
+    SDL_Surface* s = WrapPicture(image);
+    if (!s) return false;
+    bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
 }
