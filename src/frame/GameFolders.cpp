@@ -47,17 +47,6 @@ std::string NativePath(const std::string& backslashName) {
     return out;
 }
 
-std::string ProgramFolder() {
-    std::error_code ec;
-#ifdef _WIN32
-    fs::path exe; // the caller passes the folder from the platform layer on Windows
-#else
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-#endif
-    if (ec || exe.empty()) return WithSeparator(fs::current_path(ec).string());
-    return WithSeparator(exe.parent_path().string());
-}
-
 bool MakeCurrentFolder(const std::string& folder) {
     std::error_code ec;
     fs::current_path(folder, ec);

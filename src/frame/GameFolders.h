@@ -62,8 +62,7 @@ public:
 
 // "Images\Monsters\Bird\" -> "Images/Monsters/Bird/" on this system.
 std::string NativePath(const std::string& backslashName);
-// Folder of the running program, ending in the separator.
-std::string ProgramFolder();
+// (The program's own folder comes from ProgramFolder() in engine/platform/UserFolders.h.)
 // Makes a folder the current directory; false when that fails.
 bool MakeCurrentFolder(const std::string& folder);
 // The candidate save roots of this user: on Linux the data home

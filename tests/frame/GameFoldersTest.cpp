@@ -1,5 +1,7 @@
 #include "frame/GameFolders.h"
 
+#include "engine/platform/UserFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
