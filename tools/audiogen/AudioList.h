@@ -5,10 +5,15 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 16> SoundNames = {
-    "BubblePop",  "Click",      "DisabledTile", "FruitBounce1", "FruitBounce2", "FruitBounce3",
-    "FruitMatch", "FruitSwap",  "LockerBounce", "LockerBreak",  "LockerClear",  "LockerSwap",
-    "MouseOver",  "NotifyHigh", "NotifyLow",    "ScoreCount"};
+inline constexpr std::array<std::string_view, 43> SoundNames = {
+    "Aerosol",     "AnimalHit1",    "AnimalHit2",   "AnimalHit3",       "BonusLetter",      "BubblePop",
+    "Click",       "Combo",         "DisabledTile", "Fireworks",        "FlowerFound",      "FruitBlaster",
+    "FruitBomb",   "FruitBounce1",  "FruitBounce2", "FruitBounce3",     "FruitMatch",       "FruitSlotTing",
+    "FruitSwap",   "Hammer",        "ItemActivate", "Ladybug",          "LockerBounce",     "LockerBreak",
+    "LockerClear", "LockerSwap",    "MagicKey",     "MonsterAbsorbing", "MonsterHit",       "MonsterRoars",
+    "MouseOver",   "NotifyHigh",    "NotifyLow",    "PickingTool",      "QuennaIslandItem", "ScoreCount",
+    "Shuffle",     "ShuffleNotify", "SpiderHit",    "Sweeping",         "ToolAcquired",     "WhipAway",
+    "WormHit"};
 
 struct TTrackInfo {
     std::string_view Name;
