@@ -1,0 +1,654 @@
+// Start-up pictures: the white field and the two studio marks (logo folder), the splash scene's
+// background and its moving pieces, and the loading bar (splash folder).
+//
+// The splash pieces are decorations that the splash scene places itself; their names and the
+// places they were painted for (top-left corners on the 800x600 screen) are:
+//   SplashCloud1 260x110, SplashCloud2 200x90, SplashCloud3 150x70   drifting over the sky, y 10..170
+//   SplashWave 800x60          the foam line washing the beach, at (0, 440) moving a few px up and down
+//   SplashWaterBlink 32x32     a glint on the sea, anywhere in x 0..520, y 290..420
+//   SplashQuenna 170x300       the heroine on the beach at (50, 250)
+//   SplashQuennaHair 2x1 of 60x90   her ponytail in two swings, at (SplashQuenna + (112, 40))
+//   SplashFloristSign 180x80   the shop sign on the kiosk's roof at (570, 150)
+//   SplashFlorist 130x170      the florist fairy behind the counter at (610, 262)
+//   SplashLogo 440x200         the game's title at (180, 14)
+// Loading bar, at (256, 526) (sizes chosen so the fill of 262x18 lies centred under the caption
+// plates at +69 and +117): LoadingBarBG 304x70, LoadingBarFill 262x18, LoadingBarFillEdge 4x1 of
+// 12x18, LoadingBarCover 284x32, LoadingBarGlass 256x10, LoadingText 166x32, LoadingClickAnywhere
+// 70x18 (drawn over the full bar when loading has finished).
+
+#include "core/Registry.h"
+#include "core/Style.h"
+#include "families/MenuKit.h"
+#include "families/Scenery.h"
+
+#include <cmath>
+
+using namespace menukit;
+using namespace scenery;
+
+namespace {
+
+const TColor Skin = Hex(0xFFD8B4);
+const TColor Hair = Hex(0xB4502A);
+
+TBodyStyle Soft(TColor base, double outline = 1.6) {
+    TBodyStyle st;
+    st.Base = base;
+    st.OutlineWidth = outline;
+    st.RimWidth = 2;
+    st.ShadowAlpha = 0.3;
+    st.ShadowBlur = 2;
+    st.HighlightAlpha = 0.45;
+    return st;
+}
+
+void Face(cairo_t* cr, double cx, double cy, double r, bool lookUp) {
+    // Eyes, brows, blush and a smile.
+    double ey = cy + r * (lookUp ? -0.02 : 0.08);
+    for (int s = -1; s <= 1; s += 2) {
+        double ex = cx + s * r * 0.36;
+        EllipsePath(cr, ex, ey, r * 0.13, r * 0.19);
+        SetColor(cr, Hex(0x3A2214));
+        cairo_fill(cr);
+        EllipsePath(cr, ex - r * 0.04, ey - r * 0.07, r * 0.05, r * 0.06);
+        SetColor(cr, Pal::White);
+        cairo_fill(cr);
+        cairo_pattern_t* b = cairo_pattern_create_radial(ex + s * r * 0.12, cy + r * 0.42, 0,
+                                                         ex + s * r * 0.12, cy + r * 0.42, r * 0.22);
+        cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.45, 0.45, 0.45);
+        cairo_pattern_add_color_stop_rgba(b, 1, 1, 0.45, 0.45, 0);
+        cairo_set_source(cr, b);
+        cairo_arc(cr, ex + s * r * 0.12, cy + r * 0.42, r * 0.22, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(b);
+        cairo_move_to(cr, ex - r * 0.14, ey - r * 0.33);
+        cairo_curve_to(cr, ex - r * 0.05, ey - r * 0.4, ex + r * 0.08, ey - r * 0.4, ex + r * 0.15,
+                       ey - r * 0.33);
+        SetColor(cr, Darker(Hair, 0.3));
+        cairo_set_line_width(cr, r * 0.06);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, cx - r * 0.22, cy + r * 0.45);
+    cairo_curve_to(cr, cx - r * 0.1, cy + r * 0.62, cx + r * 0.1, cy + r * 0.62, cx + r * 0.22,
+                   cy + r * 0.45);
+    SetColor(cr, Hex(0x8A2A1E));
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// The heroine standing, one arm waving, a flower in her hair; drawn into a 170x300 cell.
+void Heroine(cairo_t* cr) {
+    const double cx = 85;
+    // Shadow on the sand.
+    cairo_save(cr);
+    EllipsePath(cr, cx, 290, 50, 8);
+    cairo_set_source_rgba(cr, 0.35, 0.2, 0.05, 0.3);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Ponytail behind the head.
+    auto tail = [](cairo_t* k) {
+        cairo_move_to(k, 110, 60);
+        cairo_curve_to(k, 150, 70, 160, 120, 140, 160);
+        cairo_curve_to(k, 135, 130, 120, 105, 100, 95);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, tail, Soft(Hair));
+    // Legs and sandals.
+    for (int s = -1; s <= 1; s += 2) {
+        double lx = cx + s * 16;
+        auto leg = [=](cairo_t* k) { RoundedRectPath(k, lx - 6, 220, 12, 66, 6); };
+        DrawBody(cr, leg, Soft(Skin, 1.4));
+        auto shoe = [=](cairo_t* k) { EllipsePath(k, lx + s * 2, 286, 11, 5); };
+        DrawBody(cr, shoe, Soft(Hex(0xE0602E), 1.4));
+    }
+    // Arms: the left one down holding a flower, the right one waving.
+    auto armL = [=](cairo_t* k) {
+        cairo_move_to(k, cx - 26, 128);
+        cairo_curve_to(k, cx - 44, 150, cx - 50, 180, cx - 46, 200);
+        cairo_line_to(k, cx - 36, 200);
+        cairo_curve_to(k, cx - 38, 178, cx - 32, 155, cx - 16, 136);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, armL, Soft(Skin, 1.4));
+    auto armR = [=](cairo_t* k) {
+        cairo_move_to(k, cx + 22, 130);
+        cairo_curve_to(k, cx + 44, 120, cx + 58, 100, cx + 62, 72);
+        cairo_line_to(k, cx + 72, 74);
+        cairo_curve_to(k, cx + 68, 106, cx + 52, 132, cx + 28, 146);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, armR, Soft(Skin, 1.4));
+    auto handR = [=](cairo_t* k) { EllipsePath(k, cx + 67, 66, 9, 10); };
+    DrawBody(cr, handR, Soft(Skin, 1.4));
+    // Dress: a flared leaf-green dress with white flowers.
+    auto dress = [=](cairo_t* k) {
+        cairo_move_to(k, cx - 22, 118);
+        cairo_curve_to(k, cx - 10, 112, cx + 10, 112, cx + 22, 118);
+        cairo_curve_to(k, cx + 30, 160, cx + 52, 200, cx + 58, 230);
+        cairo_curve_to(k, cx + 20, 242, cx - 20, 242, cx - 58, 230);
+        cairo_curve_to(k, cx - 52, 200, cx - 30, 160, cx - 22, 118);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, dress, Soft(Hex(0x3FB24A), 1.8));
+    cairo_save(cr);
+    cairo_new_path(cr);
+    dress(cr);
+    cairo_clip(cr);
+    TRng rng(9);
+    for (int i = 0; i < 9; ++i)
+        Flower(cr, cx + rng.Range(-45, 45), rng.Range(135, 232), rng.Range(4, 6), Pal::Cream, 5,
+               rng.Range(0, 1));
+    // Sash.
+    cairo_rectangle(cr, cx - 40, 150, 80, 8);
+    SetColor(cr, Hex(0xFFCF4A));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Outline(cr, dress, Pal::Ink, 1.8);
+    auto handL = [=](cairo_t* k) { EllipsePath(k, cx - 41, 202, 8, 8); };
+    DrawBody(cr, handL, Soft(Skin, 1.4));
+    // A flower in the left hand.
+    cairo_move_to(cr, cx - 41, 204);
+    cairo_line_to(cr, cx - 52, 178);
+    SetColor(cr, Pal::LeafDark);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Flower(cr, cx - 53, 174, 9, Hex(0xFF7FB0), 5, 0.2);
+    // Neck and head.
+    auto neck = [=](cairo_t* k) { RoundedRectPath(k, cx - 7, 100, 14, 20, 5); };
+    DrawBody(cr, neck, Soft(Skin, 1.3));
+    auto hairBack = [=](cairo_t* k) { EllipsePath(k, cx, 70, 40, 38); };
+    DrawBody(cr, hairBack, Soft(Hair));
+    auto head = [=](cairo_t* k) { EllipsePath(k, cx, 76, 32, 32); };
+    DrawBody(cr, head, Soft(Skin, 1.6));
+    // Fringe.
+    auto fringe = [=](cairo_t* k) {
+        cairo_move_to(k, cx - 38, 72);
+        cairo_curve_to(k, cx - 36, 34, cx + 36, 30, cx + 39, 70);
+        cairo_curve_to(k, cx + 24, 56, cx + 10, 60, cx + 2, 52);
+        cairo_curve_to(k, cx - 8, 62, cx - 24, 58, cx - 38, 72);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, fringe, Soft(Hair));
+    Face(cr, cx, 78, 30, false);
+    // The hibiscus in her hair.
+    Flower(cr, cx + 30, 44, 14, Hex(0xFF5C8A), 5, 0.3);
+    Leaf(cr, cx + 36, 52, 0.6, 14, Pal::Leaf);
+}
+
+// The florist: a small garden fairy with leaf wings and a watering can, in a 130x170 cell.
+void Florist(cairo_t* cr) {
+    const double cx = 62;
+    // Wings (translucent).
+    for (int s = -1; s <= 1; s += 2) {
+        auto wing = [=](cairo_t* k) {
+            cairo_save(k);
+            cairo_translate(k, cx + s * 14, 80);
+            cairo_rotate(k, s * -0.6);
+            EllipsePath(k, s * 26, -14, 30, 16);
+            cairo_restore(k);
+        };
+        cairo_save(cr);
+        cairo_new_path(cr);
+        wing(cr);
+        cairo_set_source_rgba(cr, 0.75, 0.95, 1, 0.55);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.2, 0.45, 0.6, 0.8);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    // Body: a petal dress.
+    auto dress = [=](cairo_t* k) {
+        cairo_move_to(k, cx - 14, 92);
+        cairo_curve_to(k, cx - 4, 86, cx + 4, 86, cx + 14, 92);
+        cairo_curve_to(k, cx + 22, 115, cx + 34, 140, cx + 30, 150);
+        cairo_curve_to(k, cx + 10, 160, cx - 10, 160, cx - 30, 150);
+        cairo_curve_to(k, cx - 34, 140, cx - 22, 115, cx - 14, 92);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, dress, Soft(Hex(0xFF8FB8)));
+    // Arms holding a watering can.
+    auto can = [=](cairo_t* k) { RoundedRectPath(k, cx + 14, 112, 30, 24, 6); };
+    DrawBody(cr, can, Soft(Hex(0x5CC6E8)));
+    auto spout = [=](cairo_t* k) {
+        cairo_move_to(k, cx + 42, 118);
+        cairo_line_to(k, cx + 64, 104);
+        cairo_line_to(k, cx + 66, 110);
+        cairo_line_to(k, cx + 44, 126);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, spout, Soft(Hex(0x5CC6E8), 1.3));
+    for (int i = 0; i < 4; ++i) {
+        EllipsePath(cr, cx + 68 + i * 3, 112 + i * 7, 1.6, 2.4);
+        cairo_set_source_rgba(cr, 0.6, 0.9, 1, 0.9);
+        cairo_fill(cr);
+    }
+    for (int s = -1; s <= 1; s += 2) {
+        auto hand = [=](cairo_t* k) { EllipsePath(k, cx + (s < 0 ? 12 : 22), 118, 6, 6); };
+        DrawBody(cr, hand, Soft(Skin, 1.2));
+    }
+    // Head with a leaf cap.
+    auto head = [=](cairo_t* k) { EllipsePath(k, cx, 66, 22, 22); };
+    DrawBody(cr, head, Soft(Skin));
+    auto hair = [=](cairo_t* k) {
+        cairo_move_to(k, cx - 24, 66);
+        cairo_curve_to(k, cx - 24, 40, cx + 24, 40, cx + 24, 66);
+        cairo_curve_to(k, cx + 12, 56, cx - 12, 56, cx - 24, 66);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, hair, Soft(Hex(0xF2C14A)));
+    Face(cr, cx, 68, 20, false);
+    for (int i = 0; i < 3; ++i) Leaf(cr, cx - 4 + i * 4, 44, -M_PI / 2 - 0.6 + i * 0.6, 18, Pal::Leaf);
+    Flower(cr, cx, 42, 6, Pal::Coral, 5, 0);
+    // Little feet.
+    for (int s = -1; s <= 1; s += 2) {
+        auto foot = [=](cairo_t* k) { EllipsePath(k, cx + s * 9, 158, 6, 4); };
+        DrawBody(cr, foot, Soft(Hex(0x3FA53A), 1.2));
+    }
+}
+
+// The florist's kiosk painted into the background: counter, buckets of flowers, striped awning.
+void Kiosk(cairo_t* cr, double x, double y) {
+    // Back wall.
+    Panel(cr, x + 10, y + 40, 230, 200, 8, pkWood);
+    // Counter.
+    Plaque(cr, x, y + 150, 250, 100, 10, Hex(0xB8743C));
+    // Flower buckets along the counter's front.
+    TRng rng(44);
+    static const uint32_t colours[] = {0xFF5C8A, 0xFFD23A, 0xFF8A1C, 0xB86BFF, 0xFFFFFF, 0xFF3A4A};
+    for (int i = 0; i < 6; ++i) {
+        double bx = x + 22 + i * 40, by = y + 205;
+        for (int f = 0; f < 5; ++f)
+            Flower(cr, bx + rng.Range(-12, 12), by - 28 + rng.Range(-12, 6), rng.Range(6, 9),
+                   Hex(colours[(i + f) % 6]), 5, rng.Range(0, 1));
+        for (int l = 0; l < 3; ++l) Leaf(cr, bx, by - 18, -M_PI / 2 + (l - 1) * 0.8, 16, Pal::Leaf);
+        auto bucket = [=](cairo_t* k) {
+            cairo_move_to(k, bx - 15, by - 18);
+            cairo_line_to(k, bx + 15, by - 18);
+            cairo_line_to(k, bx + 11, by + 12);
+            cairo_line_to(k, bx - 11, by + 12);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, bucket, Soft(i % 2 ? Hex(0x5CC6E8) : Hex(0xF2C14A)));
+    }
+    // Awning: stripes under a scalloped edge.
+    auto awning = [=](cairo_t* k) {
+        cairo_move_to(k, x - 10, y + 30);
+        cairo_line_to(k, x + 260, y + 30);
+        cairo_line_to(k, x + 270, y + 80);
+        for (int i = 9; i >= 0; --i) {
+            double sx = x - 20 + i * 29;
+            cairo_curve_to(k, sx + 24, y + 96, sx + 5, y + 96, sx, y + 80);
+        }
+        cairo_close_path(k);
+    };
+    SoftShadow(cr, awning, 2, 5, 5, 0.45);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    awning(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 12; ++i) {
+        cairo_move_to(cr, x - 20 + i * 29, y + 20);
+        cairo_line_to(cr, x - 20 + i * 29 + 14.5, y + 20);
+        cairo_line_to(cr, x - 20 + i * 29 + 17, y + 100);
+        cairo_line_to(cr, x - 20 + i * 29 + 2.5, y + 100);
+        cairo_close_path(cr);
+        SetColor(cr, i % 2 ? Pal::Cream : Pal::Coral);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y + 30, 0, y + 95);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.1, 0.05, 0.25);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    Outline(cr, awning, Pal::Ink, 2);
+    // Posts.
+    for (double px : {x + 4, x + 238}) {
+        auto post = [=](cairo_t* k) { RoundedRectPath(k, px, y + 84, 10, 170, 4); };
+        DrawBody(cr, post, Soft(Hex(0x9A5A2A)));
+    }
+}
+
+void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) {
+    TTextStyle ts = CaptionStyle(2.4);
+    ts.FillBottom = Hex(0xFFE08A);
+    FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
+}
+
+void StudioMark(cairo_t* cr, bool second) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const double cx = 400, cy = 250;
+    if (!second) {
+        // A leaf-shaped flame over a round seal.
+        auto seal = [=](cairo_t* k) { EllipsePath(k, cx, cy, 92, 92); };
+        TBodyStyle st = Soft(Hex(0x2E8B57), 3);
+        DrawBody(cr, seal, st);
+        cairo_arc(cr, cx, cy, 78, 0, 2 * M_PI);
+        SetColor(cr, WithAlpha(Pal::Cream, 0.7));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        auto flame = [=](cairo_t* k) {
+            cairo_move_to(k, cx, cy - 62);
+            cairo_curve_to(k, cx + 42, cy - 20, cx + 36, cy + 30, cx, cy + 46);
+            cairo_curve_to(k, cx - 36, cy + 30, cx - 42, cy - 20, cx, cy - 62);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, flame, Soft(Pal::Gold, 2.4));
+        auto inner = [=](cairo_t* k) {
+            cairo_move_to(k, cx, cy - 22);
+            cairo_curve_to(k, cx + 18, cy, cx + 16, cy + 24, cx, cy + 34);
+            cairo_curve_to(k, cx - 16, cy + 24, cx - 18, cy, cx, cy - 22);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, inner, Soft(Pal::Orange, 1.6));
+        cairo_move_to(cr, cx, cy + 46);
+        cairo_line_to(cr, cx, cy + 70);
+        SetColor(cr, Pal::Ink);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        TTextStyle ts;
+        ts.Fill = Hex(0x2E5A3A);
+        ts.FillBottom = Hex(0x1E3A26);
+        ts.OutlineWidth = 0;
+        ts.Shadow = false;
+        ts.Font = "Comfortaa Bold 44";
+        DrawText(cr, "TARNWICK", cx, 410, ts);
+        ts.Font = "PT Sans Caption Bold 16";
+        ts.Fill = Hex(0x8A6A3A);
+        ts.FillBottom = Hex(0x8A6A3A);
+        DrawText(cr, "G  A  M  E  S", cx, 462, ts);
+    } else {
+        // Three petals turning round a centre: a whirl.
+        static const uint32_t cols[3] = {0xFF6F5E, 0xFFC928, 0x4CAF3A};
+        for (int i = 0; i < 3; ++i) {
+            double a = i * 2 * M_PI / 3;
+            auto petal = [=](cairo_t* k) {
+                cairo_save(k);
+                cairo_translate(k, cx, cy);
+                cairo_rotate(k, a);
+                cairo_move_to(k, 0, 0);
+                cairo_curve_to(k, 40, -90, 120, -40, 90, 10);
+                cairo_curve_to(k, 70, -20, 30, -20, 0, 0);
+                cairo_close_path(k);
+                cairo_restore(k);
+            };
+            DrawBody(cr, petal, Soft(Hex(cols[i]), 2.4));
+        }
+        auto hub = [=](cairo_t* k) { EllipsePath(k, cx, cy, 16, 16); };
+        DrawBody(cr, hub, Soft(Pal::Cream, 2));
+        TTextStyle ts;
+        ts.Fill = Hex(0x3A3A5A);
+        ts.FillBottom = Hex(0x23233A);
+        ts.OutlineWidth = 0;
+        ts.Shadow = false;
+        ts.Font = "Comfortaa Bold 44";
+        DrawText(cr, "VORTAN", cx, 410, ts);
+        ts.Font = "PT Sans Caption Bold 16";
+        ts.Fill = Hex(0x8A6A3A);
+        ts.FillBottom = Hex(0x8A6A3A);
+        DrawText(cr, "S  T  U  D  I  O", cx, 462, ts);
+    }
+}
+
+} // namespace
+
+ARTGEN_FAMILY(Splash) {
+    Sink.Jpeg("WhiteRect", "Images/Logo", 400, 300, [](cairo_t* cr, const TCell&) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    });
+    Sink.Jpeg("CompanyLogo1", "Images/Logo", 800, 600,
+              [](cairo_t* cr, const TCell&) { StudioMark(cr, false); });
+    Sink.Jpeg("CompanyLogo2", "Images/Logo", 800, 600,
+              [](cairo_t* cr, const TCell&) { StudioMark(cr, true); });
+
+    Sink.Jpeg("SplashBG", "Images/Splash", 800, 600, [](cairo_t* cr, const TCell&) {
+        VerticalGradient(cr, 800, 0, 300, Hex(0x4FB0EE), Hex(0xA8E0F8), Hex(0xFFEBC0), 0.6);
+        Sun(cr, 560, 110, 34, 0.12);
+        // Far islands on the horizon.
+        Hills(cr, -20, 260, 296, 40, 4, 3, Hex(0x7FB6C8), Hex(0x9CC8D4));
+        Hills(cr, 470, 820, 296, 26, 5, 4, Hex(0x86BCCB), Hex(0xA2CCD6));
+        // Sea: deeper blue far, turquoise near the beach.
+        VerticalGradient(cr, 800, 294, 470, Hex(0x2E8CC8), Hex(0x2AA9CC), Hex(0x54D6CF), 0.55);
+        // Sun path on the water.
+        cairo_save(cr);
+        cairo_pattern_t* sp = cairo_pattern_create_linear(500, 0, 620, 0);
+        cairo_pattern_add_color_stop_rgba(sp, 0, 1, 1, 0.9, 0);
+        cairo_pattern_add_color_stop_rgba(sp, 0.5, 1, 1, 0.9, 0.35);
+        cairo_pattern_add_color_stop_rgba(sp, 1, 1, 1, 0.9, 0);
+        cairo_rectangle(cr, 480, 296, 160, 160);
+        cairo_set_source(cr, sp);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sp);
+        cairo_restore(cr);
+        WaterGlints(cr, 0, 800, 300, 460, 160, 5, 0.55);
+        // Beach: wet sand edge, then dry sand.
+        auto beach = [](cairo_t* k) {
+            cairo_move_to(k, 0, 470);
+            cairo_curve_to(k, 200, 440, 420, 468, 800, 430);
+            cairo_line_to(k, 800, 600);
+            cairo_line_to(k, 0, 600);
+            cairo_close_path(k);
+        };
+        cairo_save(cr);
+        cairo_new_path(cr);
+        beach(cr);
+        cairo_pattern_t* sg = cairo_pattern_create_linear(0, 430, 0, 600);
+        cairo_pattern_add_color_stop_rgb(sg, 0, 0.86, 0.76, 0.55);
+        cairo_pattern_add_color_stop_rgb(sg, 0.12, 0.97, 0.88, 0.64);
+        cairo_pattern_add_color_stop_rgb(sg, 1, 0.93, 0.78, 0.50);
+        cairo_set_source(cr, sg);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sg);
+        TRng rng(6);
+        for (int i = 0; i < 400; ++i) {
+            double x = rng.Range(0, 800), y = rng.Range(470, 600);
+            cairo_arc(cr, x, y, rng.Range(0.5, 1.3), 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 0.6, 0.45, 0.25, rng.Range(0.1, 0.3));
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        // Shells and a starfish on the sand.
+        auto star = [](cairo_t* k) { StarPath(k, 205, 560, 5, 13, 5, 0.3); };
+        DrawBody(cr, star, Soft(Pal::Coral, 1.3));
+        auto shell = [](cairo_t* k) { EllipsePath(k, 480, 582, 8, 6); };
+        DrawBody(cr, shell, Soft(Hex(0xFFD0C0), 1.2));
+        // The florist's kiosk on the right.
+        Kiosk(cr, 545, 200);
+        // A palm on the left, bushes in the corners.
+        Palm(cr, 20, 600, 150, 150, 200, 8);
+        Bush(cr, 60, 590, 70, 9, Pal::Leaf, Hex(0xFF7FB0), 6);
+        Bush(cr, 760, 600, 80, 10, Hex(0x3F9F3A), Pal::Gold, 6);
+        Grass(cr, 250, 600, 30, 7, 11, Pal::Leaf);
+        Grass(cr, 560, 600, 26, 6, 12, Pal::Leaf);
+        Bird(cr, 300, 140, 8);
+        Bird(cr, 330, 128, 6);
+        Bird(cr, 420, 90, 5);
+        Vignette(cr, 800, 600, 0.35);
+    });
+
+    Sink.Sheet("SplashCloud1", "Images/Splash", 1, 1, 260, 110,
+               [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 8, c.W - 20, c.H - 20, 1); });
+    Sink.Sheet("SplashCloud2", "Images/Splash", 1, 1, 200, 90,
+               [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 6, c.W - 16, c.H - 16, 2); });
+    Sink.Sheet("SplashCloud3", "Images/Splash", 1, 1, 150, 70,
+               [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 5, c.W - 14, c.H - 14, 3); });
+    Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, 60, [](cairo_t* cr, const TCell& c) {
+        // A thin sheet of water ending in a foam line.
+        auto sheet = [=](cairo_t* k) {
+            cairo_move_to(k, 0, 8);
+            cairo_line_to(k, c.W, 0);
+            cairo_line_to(k, c.W, 22);
+            for (int i = 16; i >= 0; --i) {
+                double x = i * 50;
+                cairo_curve_to(k, x + 35, 44 - (i % 3) * 4, x + 15, 40, x, 34 + (i % 2) * 6);
+            }
+            cairo_close_path(k);
+        };
+        cairo_save(cr);
+        cairo_new_path(cr);
+        sheet(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 46);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.33, 0.84, 0.81, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, 0.55, 0.92, 0.88, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.9);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
+        TRng rng(13);
+        for (int i = 0; i < 60; ++i) {
+            double x = rng.Range(0, c.W), y = rng.Range(26, 42);
+            cairo_arc(cr, x, y, rng.Range(1, 3), 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 1, rng.Range(0.5, 0.9));
+            cairo_fill(cr);
+        }
+    });
+    Sink.Sheet("SplashWaterBlink", "Images/Splash", 1, 1, 32, 32,
+               [](cairo_t* cr, const TCell& c) { Sparkle(cr, c.W / 2, c.H / 2, 15, 1.0); });
+    Sink.Sheet("SplashQuenna", "Images/Splash", 1, 1, 170, 300,
+               [](cairo_t* cr, const TCell&) { Heroine(cr); });
+    Sink.Sheet("SplashQuennaHair", "Images/Splash", 2, 1, 60, 90, [](cairo_t* cr, const TCell& c) {
+        double swing = c.Index == 0 ? 0 : 10;
+        auto tail = [=](cairo_t* k) {
+            cairo_move_to(k, 4, 6);
+            cairo_curve_to(k, 40 + swing, 14, 52 + swing, 50, 34 + swing * 1.4, 84);
+            cairo_curve_to(k, 30 + swing, 56, 18, 34, 4, 22);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, tail, Soft(Hair));
+        cairo_move_to(cr, 10, 12);
+        cairo_curve_to(cr, 34 + swing, 22, 40 + swing, 46, 32 + swing * 1.2, 70);
+        SetColor(cr, WithAlpha(Darker(Hair, 0.4), 0.7));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    });
+    Sink.Sheet("SplashFloristSign", "Images/Splash", 1, 1, 180, 80, [](cairo_t* cr, const TCell& c) {
+        Rope(cr, 30, 0, 36, 20, 3);
+        Rope(cr, c.W - 30, 0, c.W - 36, 20, 3);
+        Plaque(cr, 6, 16, c.W - 12, 56, 16);
+        TTextStyle ts = CaptionStyle(2.2);
+        FitText(cr, "Цветочная лавка", c.W / 2, 44, c.W - 44, 40, 21, ts);
+        Flower(cr, 16, 24, 9, Pal::Coral, 5, 0.2);
+        LeafSprig(cr, c.W - 14, 24, -0.5, 16, 3, 3);
+        Flower(cr, c.W - 16, 24, 8, Hex(0xFFB3D9), 5, 0.7);
+    });
+    Sink.Sheet("SplashFlorist", "Images/Splash", 1, 1, 130, 170,
+               [](cairo_t* cr, const TCell&) { Florist(cr); });
+    Sink.Sheet("SplashLogo", "Images/Splash", 1, 1, 440, 200, [](cairo_t* cr, const TCell& c) {
+        // A leafy wreath behind the title.
+        for (int i = 0; i < 14; ++i) {
+            double a = M_PI + (i + 0.5) * M_PI / 14;
+            Leaf(cr, c.W / 2 + std::cos(a) * 190, 120 + std::sin(a) * 70, a + M_PI / 2, 30,
+                 Mix(Pal::Leaf, Pal::LeafLight, (i % 3) * 0.3));
+        }
+        GameTitle(cr, c.W / 2, 104, 410, true);
+        Flower(cr, 30, 112, 13, Pal::Coral, 5, 0.2);
+        Flower(cr, c.W - 30, 112, 12, Hex(0xFFB3D9), 5, 0.5);
+    });
+
+    // Loading bar.
+    Sink.Sheet("LoadingBarBG", "Images/Splash", 1, 1, 304, 70, [](cairo_t* cr, const TCell&) {
+        Plaque(cr, 2, 24, 300, 44, 20);
+        Plaque(cr, 62, 2, 180, 30, 14, Hex(0xC07A40));
+        Slot(cr, 21, 38, 262, 18, 8);
+        LeafSprig(cr, 6, 46, M_PI, 20, 4, 41);
+        LeafSprig(cr, 298, 46, 0, 20, 4, 42);
+        Flower(cr, 8, 44, 8, Pal::Coral, 5, 0.2);
+        Flower(cr, 296, 44, 8, Hex(0xFFB3D9), 5, 0.6);
+    });
+    Sink.Sheet("LoadingBarFill", "Images/Splash", 1, 1, 262, 18, [](cairo_t* cr, const TCell& c) {
+        RoundedRectPath(cr, 0, 0, c.W, c.H, 8);
+        cairo_clip(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, c.W, 0);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.66, 0.22);
+        cairo_pattern_add_color_stop_rgb(g, 0.55, 0.62, 0.86, 0.24);
+        cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.80, 0.16);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        // Slanted stripes.
+        for (double x = -20; x < c.W + 20; x += 16) {
+            cairo_move_to(cr, x, c.H);
+            cairo_line_to(cr, x + 8, c.H);
+            cairo_line_to(cr, x + 16, 0);
+            cairo_line_to(cr, x + 8, 0);
+            cairo_close_path(cr);
+        }
+        cairo_set_source_rgba(cr, 1, 1, 0.8, 0.18);
+        cairo_fill(cr);
+        cairo_pattern_t* s = cairo_pattern_create_linear(0, 0, 0, c.H);
+        cairo_pattern_add_color_stop_rgba(s, 0, 1, 1, 1, 0.25);
+        cairo_pattern_add_color_stop_rgba(s, 0.5, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(s, 1, 0, 0.1, 0, 0.3);
+        cairo_set_source(cr, s);
+        cairo_paint(cr);
+        cairo_pattern_destroy(s);
+    });
+    Sink.Sheet("LoadingBarFillEdge", "Images/Splash", 4, 1, 12, 18, [](cairo_t* cr, const TCell& c) {
+        // A bright bead at the end of the fill that grows and warms as loading advances.
+        static const uint32_t tints[4] = {0xB8F06A, 0xE0F060, 0xFFE060, 0xFFF4B0};
+        double r = 3.5 + c.Index * 0.8;
+        TColor t = Hex(tints[c.Index]);
+        cairo_pattern_t* g = cairo_pattern_create_radial(c.W / 2, c.H / 2, 0, c.W / 2, c.H / 2, r * 1.7);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.4, t.R, t.G, t.B, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 1, t.R, t.G, t.B, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        Sparkle(cr, c.W / 2, c.H / 2, r + 2, 0.8);
+    });
+    Sink.Sheet("LoadingBarCover", "Images/Splash", 1, 1, 284, 32, [](cairo_t* cr, const TCell&) {
+        // A wooden rim round the fill's window (11, 7) .. (273, 25).
+        auto ring = [](cairo_t* k) {
+            RoundedRectPath(k, 1, 1, 282, 30, 14);
+            RoundedRectPath(k, 11, 7, 262, 18, 8);
+        };
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_new_path(cr);
+        ring(cr);
+        cairo_clip(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 1, 0, 31);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.72, 0.40);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.30, 0.12);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        Outline(cr, ring, Pal::Ink, 1.6);
+        cairo_restore(cr);
+        cairo_move_to(cr, 16, 3.5);
+        cairo_line_to(cr, 268, 3.5);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        for (double nx : {6.0, 278.0}) {
+            auto nail = [=](cairo_t* k) { EllipsePath(k, nx, 16, 2.4, 2.4); };
+            TBodyStyle ns = Soft(Hex(0xE6D3A4), 0.8);
+            ns.RimWidth = 0;
+            DrawBody(cr, nail, ns);
+        }
+    });
+    Sink.Sheet("LoadingBarGlass", "Images/Splash", 1, 1, 256, 10, [](cairo_t* cr, const TCell& c) {
+        RoundedRectPath(cr, 2, 1, c.W - 4, 6, 3);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 1, 0, 7);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.6);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.05);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    });
+    Sink.Sheet("LoadingText", "Images/Splash", 1, 1, 166, 32,
+               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 21); });
+    Sink.Sheet("LoadingClickAnywhere", "Images/Splash", 1, 1, 70, 18,
+               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Щёлкните!", 14); });
+}

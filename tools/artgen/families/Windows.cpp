@@ -1,0 +1,217 @@
+// The sliding windows of the menus (player list, name entry, options, info, in-game menu, confirm),
+// their small parts (selection bar, high-score separator), the pause caption, the screen darkener and
+// the scene transition's iris.
+//
+// Sizes chosen here, from the offsets at which the game places each window's buttons and texts:
+//   NameListWindow 370x318   list at +(72,65), 6 rows of 28 px, buttons down to +(221+100, 261+40)
+//   NameListSelection 270x30 drawn at (list left - 25, row top - 10), list 238 px wide
+//   AddNameWindow 370x190    name input at +(79,83), buttons at +135
+//   OptionsWindow 350x210    plus buttons at +300, OK and credits at +155 (40 high)
+//   InfoWindow 336x310       width stated; its OK button at +(119,259)
+//   InGameMenuWindow 250x414 buttons at +(71, 124 + 51 i) and +(71, 347), centred: 250 = 2*71 + 108
+//   ConfirmWindow 330x160    buttons at +(55,102) and +(178,102), 40 high
+//   HighScoreLine 238x20     drawn at +(49, 41 + 34 i); the line lies at its foot, between two rows
+//   Paused 116x48            drawn at (387,258): centred over the board (x 215..675)
+
+#include "core/Registry.h"
+#include "core/Style.h"
+#include "families/MenuKit.h"
+
+#include <cmath>
+
+using namespace menukit;
+
+namespace {
+
+// A dotted golden rule with a small leaf in the middle (separates a title from a window's body).
+void Rule(cairo_t* cr, double x0, double x1, double y) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    double mid = (x0 + x1) / 2;
+    for (int side = 0; side < 2; ++side) {
+        double a = side ? mid + 14 : x0, b = side ? x1 : mid - 14;
+        cairo_move_to(cr, a, y + 1);
+        cairo_line_to(cr, b, y + 1);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, a, y);
+        cairo_line_to(cr, b, y);
+        SetColor(cr, WithAlpha(Pal::Gold, 0.75));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    Leaf(cr, mid - 10, y, -0.25, 12, Pal::LeafLight);
+    Leaf(cr, mid + 10, y, M_PI + 0.25, 12, Pal::Leaf);
+    Flower(cr, mid, y, 5, Pal::Coral, 5, 0);
+}
+
+void Paint(cairo_t* cr, double x, double y, double size, double alpha) {
+    // The pause sign: two bars in a leafy ring.
+    auto ring = [=](cairo_t* k) { EllipsePath(k, x, y, size, size); };
+    TBodyStyle st;
+    st.Base = Hex(0x3FA53A);
+    st.RimWidth = 3;
+    st.HighlightAlpha = 0.6;
+    DrawBody(cr, ring, st);
+    for (int i = 0; i < 10; ++i) {
+        double a = i * 2 * M_PI / 10 + 0.2;
+        Leaf(cr, x + std::cos(a) * size * 0.9, y + std::sin(a) * size * 0.9, a + 0.5, size * 0.55,
+             Mix(Pal::Leaf, Pal::LeafLight, (i % 3) * 0.3));
+    }
+    DrawBody(cr, ring, st);
+    for (double dx : {-size * 0.28, size * 0.28}) {
+        auto bar = [=](cairo_t* k) {
+            RoundedRectPath(k, x + dx - size * 0.13, y - size * 0.42, size * 0.26, size * 0.84, 3);
+        };
+        TBodyStyle bs;
+        bs.Base = Pal::Cream;
+        bs.OutlineWidth = 1.5;
+        bs.RimWidth = 1.5;
+        bs.HighlightAlpha = 0.5;
+        DrawBody(cr, bar, bs);
+    }
+    (void)alpha;
+}
+
+} // namespace
+
+ARTGEN_FAMILY(MenuWindows) {
+    Sink.Sheet("NameListWindow", "Images", 1, 1, 370, 318, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "Выбор игрока");
+        Slot(cr, 36, 48, 298, 192, 10);
+        // Faint lines between the six rows (rows start at 65, 28 px apart).
+        cairo_save(cr);
+        for (int i = 1; i < 6; ++i) {
+            double y = 65 + 28 * i - 8.5;
+            cairo_move_to(cr, 48, y);
+            cairo_line_to(cr, 322, y);
+        }
+        cairo_set_source_rgba(cr, 0.75, 1, 0.8, 0.12);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    });
+    Sink.Sheet("NameListSelection", "Images", 1, 1, 270, 30, [](cairo_t* cr, const TCell& c) {
+        auto bar = [=](cairo_t* k) { RoundedRectPath(k, 2, 2, c.W - 4, c.H - 4, 12); };
+        cairo_save(cr);
+        cairo_new_path(cr);
+        bar(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, c.H - 2);
+        cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.88, 0.45);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.55, 0.12);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
+        RimShade(cr, bar, WithAlpha(Pal::GoldDark, 0.8), 3);
+        Outline(cr, bar, WithAlpha(Pal::Cream, 0.9), 1.6);
+        Highlight(cr, c.W * 0.35, 8, c.W * 0.3, 4, 0, 0.55);
+        Leaf(cr, 6, c.H / 2, 0.15, 14, Pal::LeafLight);
+        Leaf(cr, c.W - 6, c.H / 2, M_PI - 0.15, 14, Pal::LeafLight);
+    });
+    Sink.Sheet("AddNameWindow", "Images", 1, 1, 370, 190, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "Новый игрок");
+        TTextStyle ts = CaptionStyle(1.6);
+        FitText(cr, "Введите имя:", c.W / 2, 54, 200, 16, 15, ts, "PT Sans Caption Bold");
+        Slot(cr, 52, 66, 266, 34, 9);
+    });
+    Sink.Sheet("OptionsWindow", "Images", 1, 1, 350, 210, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "Настройки", 19);
+        // A rule between the switches and the two buttons.
+        Rule(cr, 40, c.W - 40, 143);
+    });
+    Sink.Sheet("InfoWindow", "Images", 1, 1, 336, 310, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "");
+        Rule(cr, 40, c.W - 40, 50);
+        Rule(cr, 40, c.W - 40, 248);
+    });
+    Sink.Sheet("ConfirmWindow", "Images", 1, 1, 330, 160, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "");
+        Rule(cr, 36, c.W - 36, 47);
+    });
+    Sink.Sheet("InGameMenuWindow", "Images", 1, 1, 250, 414, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "Меню");
+        Paint(cr, c.W / 2, 82, 24, 1);
+        Rule(cr, 34, c.W - 34, 333);
+    });
+    Sink.Sheet("HighScoreLine", "Images", 1, 1, 238, 20, [](cairo_t* cr, const TCell& c) {
+        cairo_save(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, c.W, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.3, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.2, 1, 0.8, 0.3, 0.8);
+        cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 0.8, 0.3, 0.8);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.3, 0);
+        cairo_rectangle(cr, 0, 17, c.W, 1);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 16, c.W, 1.2);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
+        for (int i = 0; i < 3; ++i) Sparkle(cr, c.W * (0.3 + 0.2 * i), 16.5, 3, 0.6);
+    });
+    Sink.Sheet("Paused", "Images", 1, 1, 116, 48, [](cairo_t* cr, const TCell& c) {
+        TTextStyle ts = CaptionStyle(3);
+        ts.FillBottom = Pal::Gold;
+        FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, "PT Sans Caption Bold");
+    });
+    // The darkener's field: drawn scaled 2 x 2 over the whole screen with a changing alpha.
+    Sink.Sheet("BlackRect", "Images", 1, 1, 400, 300, [](cairo_t* cr, const TCell&) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    });
+    // The transition's iris: black everywhere but a soft round opening in the middle. It is drawn
+    // scaled from 28x down to 2x about the screen centre; the opening's radius of 22 px keeps a
+    // peephole of 44 px radius when closed and opens past the screen corners at full size.
+    Sink.Sheet("TransDark", "Images", 1, 1, 510, 510, [](cairo_t* cr, const TCell& c) {
+        cairo_set_source_rgb(cr, 0.02, 0.03, 0.02);
+        cairo_paint(cr);
+        cairo_pattern_t* hole = cairo_pattern_create_radial(c.W / 2, c.H / 2, 18, c.W / 2, c.H / 2, 24);
+        cairo_pattern_add_color_stop_rgba(hole, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(hole, 1, 0, 0, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_source(cr, hole);
+        cairo_paint(cr);
+        cairo_pattern_destroy(hole);
+    });
+    // The spinning ornament drawn at 0.29 of the iris's scale: a wreath of dark leaves whose inner
+    // edge (radius 70 -> 20 iris pixels) rims the opening, so the iris has a leafy turning edge.
+    Sink.Sheet("TransSpin", "Images", 1, 1, 170, 170, [](cairo_t* cr, const TCell& c) {
+        double cx = c.W / 2, cy = c.H / 2;
+        const int n = 18;
+        for (int layer = 0; layer < 2; ++layer)
+            for (int i = 0; i < n; ++i) {
+                double a = (i + layer * 0.5) * 2 * M_PI / n;
+                double r0 = layer ? 72 : 76, len = layer ? 13 : 10;
+                cairo_save(cr);
+                cairo_translate(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
+                cairo_rotate(cr, a + M_PI + (layer ? 0.5 : -0.5));
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.7, -len * 0.35, len, 0);
+                cairo_curve_to(cr, len * 0.7, len * 0.35, len * 0.3, len * 0.35, 0, 0);
+                TColor col = layer ? Hex(0x14301C) : Hex(0x0E1E12);
+                SetColor(cr, col);
+                cairo_fill_preserve(cr);
+                SetColor(cr, WithAlpha(Hex(0x6FCB5A), layer ? 0.5 : 0.3));
+                cairo_set_line_width(cr, 0.8);
+                cairo_stroke(cr);
+                cairo_restore(cr);
+            }
+        // The wreath's band, fully dark outside the leaves, up to the image edge.
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_arc(cr, cx, cy, 85, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, 79, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.02, 0.03, 0.02);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        for (int i = 0; i < 6; ++i) {
+            double a = i * 2 * M_PI / 6;
+            Sparkle(cr, cx + std::cos(a) * 80, cy + std::sin(a) * 80, 5, 0.5);
+        }
+    });
+}
