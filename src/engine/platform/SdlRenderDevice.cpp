@@ -132,7 +132,10 @@ void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blen
     if (!FRenderer) return;
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
-        quad[i].position = SDL_FPoint{v[i].x, v[i].y};
+        // Quads come in the pixel-centre convention where pixel (i, j) is
+        // centred on (i, j) (sprite drawing shifts its left and top edges by
+        // half a pixel for it); SDL centres pixels on (i + 0.5, j + 0.5).
+        quad[i].position = SDL_FPoint{v[i].x + 0.5f, v[i].y + 0.5f};
         quad[i].color = ToColor(v[i].color);
         quad[i].tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
