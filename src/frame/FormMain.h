@@ -22,14 +22,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/LoadedImageList.h"
+#include "engine/MusicBox.h"
+#include "engine/SFXPlayer.h"
+#include "engine/SpriteTileCount.h"
 #include "engine/VortanImageList.h"
 #include "engine/VortanScreen.h"
 #include "engine/VortanTimer.h"
 #include "engine/platform/PlatformWindow.h"
+#include "frame/GameFolders.h"
 #include "frame/GameScene.h"
+#include "frame/ImageLoader.h"
+#include "frame/LoadingBar.h"
 #include "frame/WindowTimer.h"
 
 class IClock;
+class IAudioDevice;
 
 struct TFormMainServices {
     IPlatformWindow* Window = nullptr;     // required; outlives the form
@@ -38,6 +46,7 @@ struct TFormMainServices {
     std::string SaveFolder;                // empty: the user's save folder (settled at creation)
     bool MakeGameFolderCurrent = true;     // FormCreate's first step; tests turn it off
     TVortanImageList* ImageList = nullptr; // nullptr: the form makes its own
+    IAudioDevice* Audio = nullptr;         // nullptr: the form opens SDL audio (dummy when headless)
 };
 
 // The steps of one frame, in their order (see VortanTimer1Timer).
@@ -151,6 +160,13 @@ public:
     // part of the window.
     bool StoredFullScreen() const { return FStoredFullScreen; }
     void StoreFullScreen(bool fullScreen) { FStoredFullScreen = fullScreen; }
+    // Music and effect volumes as stored (0 when switched off).
+    int StoredMusicVolume() const { return FStoredMusicVolume; }
+    int StoredSfxVolume() const { return FStoredSfxVolume; }
+    void StoreVolumes(int music, int sfx) {
+        FStoredMusicVolume = music;
+        FStoredSfxVolume = sfx;
+    }
 
     // ===== Components ============================================================
     // Declared in creation order: the screen first, so that everything that
@@ -161,6 +177,30 @@ public:
     TGameScene GameScene;
     TVortanImageList* VortanImageList1 = nullptr;
     // -- components of further subjects go below, each in its own field --
+
+    // -- Pictures, loading and sound (FormMainMedia.cpp) --
+    TGameFolders Folders;
+    TSpriteTileCount SpriteTileCount1;
+    TLoadedImageList LoadedImageList1;
+    TImageLoader ImageLoader1;
+    TLoadingBar LoadingBar1;
+    std::unique_ptr<IAudioDevice> AudioDevice; // when the services give none; outlives the players
+    std::unique_ptr<TMusicBox> MusicBox1;
+    std::unique_ptr<TSFXPlayer> SFXPlayer1;
+    // Steps 9-10 of FormCreate: the loader is wired, the logo and story images load.
+    void LoadStartImages();
+    // Loading bar, music box and sound-effect player, wired (step 11).
+    void CreateMediaComponents();
+    // The main image set, once; every picture advances the loading bar and
+    // runs a whole frame so that the splash keeps moving.
+    void LoadMainImageSet();
+    // "Error creating texture <name>" and the end of the program.
+    void TextureError(const std::string& name);
+    // Focus loss mutes music (at once) and effects; regaining it restores the stored volumes.
+    void MuteAudio();
+    void RestoreAudio();
+    // Before the window's components go: the general sound routines forget the players.
+    void ReleaseMedia();
 
     // ===== Window state ==========================================================
     std::string Caption = "Quillmere (RU)";
@@ -209,4 +249,6 @@ private:
     bool FTerminated = false;
     int FExitCode = 0;
     bool FStoredFullScreen = false;
+    int FStoredMusicVolume = 100, FStoredSfxVolume = 100;
+    bool FTextureErrorShown = false;
 };

@@ -17,7 +17,6 @@ const char* const InstallPathMessage =
     "Please reinstall the game to a folder or path that has all standard ASCII characters.  For example "
     "\"C:\\Program Files\\Tarnwick\\\".  This game cannot run if the folder or path contains NON-ASCII or "
     "foreign characters.  Thank you.";
-const char* const SaveFolderName = "Quillmere Isles RU";
 
 std::string WithSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -30,13 +29,6 @@ bool EnsureFolder(const std::string& path) {
     return fs::create_directories(path, error) || fs::is_directory(path, error);
 }
 
-// A missing player list counts as writable.
-bool NamesWritable(const std::string& folder) {
-    std::string names = folder + "Names.dat";
-    std::error_code error;
-    if (!fs::exists(names, error)) return true;
-    return access(names.c_str(), R_OK | W_OK) == 0;
-}
 } // namespace
 
 TFormMain::TFormMain(const TFormMainServices& services)
@@ -69,6 +61,7 @@ TFormMain::TFormMain(const TFormMainServices& services)
 
 TFormMain::~TFormMain() {
     VortanTimer1.SetEnabled(false);
+    ReleaseMedia();
     // The image list's textures go before the screen releases its device.
     if (FOwnedImageList) FOwnedImageList.reset();
 }
@@ -101,6 +94,9 @@ void TFormMain::FormCreate() {
         Terminate(1);
         return;
     }
+    // 9.-10. The tile-count table (a member) and the logo and story images.
+    LoadStartImages();
+    if (FTerminated) return;
     // 11. Components.
     CreateComponents();
     // 15. The first scene.
@@ -116,6 +112,7 @@ void TFormMain::CreateComponents() {
     // Textures of the image list follow the device through resets.
     VortanScreen1.ReleaseResourceHooks.push_back([this] { VortanImageList1->DropTextures(); });
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
+    CreateMediaComponents();
 }
 
 void TFormMain::FormShow() {
@@ -146,42 +143,25 @@ void TFormMain::ApplyGameName() {
     FServices.Window->SetCaption(Caption);
 }
 
-// The save folder: the one the services name, else "Quillmere Isles RU" under
-// the user's data folder (or documents folder). When its player list cannot
-// be written, a numbered folder inside it is used. False when there is no
-// folder to save in at all.
+// The folder set beside the program and the save folder: the one the services
+// name, else "Quillmere Isles RU" under the user's data folder (or documents
+// folder), moved to a numbered folder inside it when its player list cannot
+// be written (TGameFolders). False when there is no folder to save in at all.
 bool TFormMain::SettleSaveFolder() {
+    Folders.Build(GameFolder);
+    Folders.OnMessage = [this](const std::string& text) {
+        if (text == MessageNoSaveRoot)
+            ShowMessageBox(text, ApplicationTitle, TMessageIcon::Error);
+        else
+            ShowMessageBox(text, "");
+    };
     if (!FServices.SaveFolder.empty()) {
-        SaveFolder = WithSlash(FServices.SaveFolder);
-        if (!EnsureFolder(SaveFolder)) ShowMessageBox("Error: could not create game save folder. (#2)", "");
+        Folders.SaveFolder = WithSlash(FServices.SaveFolder);
+        if (!EnsureFolder(Folders.SaveFolder)) ShowMessageBox(MessageCreateSaveFolder, "");
+        SaveFolder = Folders.SaveFolder;
         return true;
     }
-    std::string root = UserDocumentsFolder();
-    if (std::string data = UserDataFolder(); !data.empty()) root = data;
-    if (root.empty()) {
-        ShowMessageBox("Error: could not access game save folder.", ApplicationTitle, TMessageIcon::Error);
-        return false;
-    }
-    if (!EnsureFolder(root)) ShowMessageBox("Error: could not create game save folder. (#1)", "");
-    std::string folder = root + SaveFolderName + "/";
-    if (!EnsureFolder(folder)) ShowMessageBox("Error: could not create game save folder. (#2)", "");
-    SaveFolder = folder;
-    if (!NamesWritable(folder)) {
-        for (int n = 1; n <= 9999; ++n) {
-            std::string numbered = folder + std::to_string(n) + "/";
-            std::error_code error;
-            if (!fs::exists(numbered, error)) {
-                if (EnsureFolder(numbered)) {
-                    SaveFolder = numbered;
-                    break;
-                }
-                continue;
-            }
-            if (NamesWritable(numbered)) {
-                SaveFolder = numbered;
-                break;
-            }
-        }
-    }
+    if (!Folders.SetUpSaveFolder(QueryUserFolders())) return false;
+    SaveFolder = Folders.SaveFolder;
     return true;
 }

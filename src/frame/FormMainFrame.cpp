@@ -33,6 +33,7 @@ void TFormMain::VortanTimer1Timer() {
 void TFormMain::RunFrame() {
     // 1. Music fades and volume; this runs even when nothing can be drawn.
     FrameStepReached(fsMusic);
+    if (MusicBox1) MusicBox1->Update();
     // 2. Without a device nothing else happens, not even the scene's logic.
     if (!VortanScreen1.IsReady()) return;
     // 3. Sprites are drawn with nearest-point filtering unless they ask otherwise.

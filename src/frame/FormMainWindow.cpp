@@ -92,13 +92,12 @@ bool TFormMain::DisplayModeQuestionOpen() const {
 
 void TFormMain::StopEngine() {
     VortanTimer1.SetEnabled(false);
-    // Music and sound-effect volumes go to 0 here once the players are part
-    // of the window.
+    MuteAudio();
 }
 
 void TFormMain::StartEngine() {
     VortanTimer1.SetEnabled(true);
-    // Music and sound-effect volumes come back to the stored ones here.
+    RestoreAudio();
 }
 
 void TFormMain::AppDeactivate() {
@@ -180,7 +179,9 @@ bool TFormMain::FormCloseQuery() {
 }
 
 void TFormMain::FormClose() {
-    // Music and sound effects stop, the high score is recorded and the
-    // player's file written here, in that order, by their components.
+    if (MusicBox1) MusicBox1->StopAll();
+    if (SFXPlayer1) SFXPlayer1->StopAll();
+    // The high score is recorded and the player's file written here, in that
+    // order, by their components.
     VortanTimer1.SetEnabled(false);
 }

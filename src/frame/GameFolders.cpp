@@ -102,7 +102,8 @@ std::optional<std::string> ReadGameName(const std::string& gameFolder) {
 }
 
 void TGameFolders::Build(const std::string& gameFolder) {
-    GameFolder = WithSeparator(gameFolder);
+    // No folder at all means the current one: every path stays relative.
+    GameFolder = gameFolder.empty() ? std::string() : WithSeparator(gameFolder);
     auto under = [&](const char* name) { return GameFolder + NativePath(name); };
     LevelsFolder = under("Levels\\");
     ImagesFolder = under("Images\\");

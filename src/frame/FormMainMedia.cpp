@@ -1,0 +1,80 @@
+// TFormMain: pictures and their loading, the loading bar, sound effects and
+// music.
+#include "frame/FormMain.h"
+
+#include <cstdlib>
+
+#include "engine/AudioRoutines.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/SdlAudioDevice.h"
+
+void TFormMain::LoadStartImages() {
+    VortanImageList1->ProgramFolder = GameFolder;
+    VortanImageList1->OnTextureError = [this](const std::string& name) { TextureError(name); };
+    ImageLoader1.VrtImgList = VortanImageList1;
+    ImageLoader1.TileCount = &SpriteTileCount1;
+    ImageLoader1.LoadedImages = &LoadedImageList1;
+    ImageLoader1.Folders = &Folders;
+    // The bulk load runs the frames itself: each picture moves the bar and the
+    // splash one frame on.
+    ImageLoader1.OnMainImageLoaded = [this] {
+        LoadingBar1.Step();
+        VortanTimer1Timer();
+    };
+    ImageLoader1.LoadLogoImages();
+    ImageLoader1.LoadStoryImages();
+}
+
+void TFormMain::CreateMediaComponents() {
+    LoadingBar1.VrtImgList = VortanImageList1;
+    LoadingBar1.ImageCountToLoad = TImageLoader::CountImageFiles(Folders.ImagesFolder) + 1;
+
+    IAudioDevice* audio = FServices.Audio;
+    if (!audio) {
+        // Headless runs (the driver, tests) play into SDL's silent driver.
+        if (FServices.Window && FServices.Window->Headless()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+        AudioDevice = std::make_unique<TSdlAudioDevice>();
+        audio = AudioDevice.get();
+    }
+    MusicBox1 = std::make_unique<TMusicBox>(audio);
+    MusicBox1->Path = Folders.MusicFolder;
+    MusicBox1->LoadTracks();
+    MusicBox1->SetVolume(100);
+    SFXPlayer1 = std::make_unique<TSFXPlayer>(audio);
+    SFXPlayer1->Path = Folders.SoundsFolder;
+    SFXPlayer1->LoadAll();
+    SFXPlayer1->SetVolume(100);
+    BindAudioRoutines(SFXPlayer1.get(), MusicBox1.get());
+}
+
+void TFormMain::LoadMainImageSet() {
+    if (MainImagesLoading) return;
+    MainImagesLoading = true;
+    ImageLoader1.LoadMainImages();
+}
+
+void TFormMain::TextureError(const std::string& name) {
+    if (FTextureErrorShown) return;
+    FTextureErrorShown = true;
+    ShowMessageBox("Error creating texture " + name, "Error", TMessageIcon::Error);
+    Terminate(1);
+}
+
+void TFormMain::MuteAudio() {
+    if (MusicBox1) {
+        MusicBox1->SetVolume(0);
+        MusicBox1->Update(); // silent at once, not a frame later
+    }
+    if (SFXPlayer1) SFXPlayer1->SetVolume(0);
+}
+
+void TFormMain::RestoreAudio() {
+    if (MusicBox1) MusicBox1->SetVolume(StoredMusicVolume());
+    if (SFXPlayer1) SFXPlayer1->SetVolume(StoredSfxVolume());
+}
+
+void TFormMain::ReleaseMedia() {
+    BindAudioRoutines(nullptr, nullptr);
+    if (MusicBox1) MusicBox1->StopAll();
+    if (SFXPlayer1) SFXPlayer1->StopAll();
+}
