@@ -2,6 +2,7 @@
 // main picture set.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,7 +69,8 @@ BENCHMARK(BM_FindLinearScan);
 // The main set of the built game when it is there, else a stand-in set of
 // small pictures written once into a temporary folder.
 std::string MainImagesGameFolder() {
-    const std::string built = QM_GAME_DIR;
+    const char* other = std::getenv("QM_ASSET_GAME_DIR");
+    const std::string built = other && *other ? other : QM_GAME_DIR;
     if (TImageLoader::CountImageFiles(built + "/Images/") > 0) return built;
     struct TStandIn {
         fs::path Root;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/RecordingImageList.h"
 #include "engine/RecordingRenderDevice.h"
+#include "engine/platform/ImageDecoder.h"
 
 namespace {
 
@@ -395,4 +399,28 @@ TEST(RecordingImageList, PretendedPatternSizes) {
     EXPECT_EQ(rec.PatternWidth("Lockers"), 46);
     EXPECT_EQ(rec.PatternHeight("Lockers"), 46);
     EXPECT_EQ(rec.PatternWidth("Other", 7), 7);
+}
+
+TEST(VortanImageList, ItemFilepathIsReadAgainstTheProgramFolder) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qm-filepath-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Images");
+    ASSERT_TRUE(SavePicturePng(Picture(12, 6), (dir / "Images" / "Pic.png").string()));
+    TDrawFixture f;
+    f.List.ProgramFolder = dir.string() + "/";
+    TImageListItem* relative = f.List.ImageList.Add("Relative");
+    relative->Filepath = "  Images/Pic.png ";
+    relative->TileWidth = 6;
+    relative->TileHeight = 0;
+    EXPECT_TRUE(relative->CreateTexture());
+    EXPECT_EQ(relative->PictureWidth(), 12);
+    EXPECT_EQ(relative->PatternCount(), 2);
+    EXPECT_NE(relative->Texture(), 0u);
+    EXPECT_TRUE(relative->Picture.Empty()); // the texture keeps the image
+
+    TImageListItem* missing = f.List.ImageList.Add("Missing");
+    missing->Filepath = "Images/None.png";
+    EXPECT_TRUE(missing->CreateTexture()); // nothing to make a texture of
+    EXPECT_EQ(missing->Texture(), 0u);
+    std::filesystem::remove_all(dir);
 }
