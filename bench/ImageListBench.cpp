@@ -12,6 +12,7 @@
 
 #include "engine/SpriteTileCount.h"
 #include "engine/VortanImageList.h"
+#include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/ImageDecoder.h"
 #include "frame/GameFolders.h"
 #include "frame/ImageLoader.h"
@@ -92,12 +93,19 @@ std::string MainImagesGameFolder() {
     return standIn.Root.string();
 }
 
+// Decoding and naming only (arg 0), or also making the textures on the
+// headless software renderer (arg 1).
 void BM_LoadMainImageSet(benchmark::State& state) {
     TGameFolders folders;
     folders.Build(MainImagesGameFolder());
     const int files = TImageLoader::CountImageFiles(folders.ImagesFolder);
+    THeadlessWindow window;
+    TVortanScreen screen;
+    screen.BindWindow(&window);
+    const bool textures = state.range(0) != 0 && screen.Initialize() == 0;
     for (auto _ : state) {
         TVortanImageList list;
+        if (textures) list.VortanScreen = &screen;
         TSpriteTileCount table;
         TImageLoader loader;
         loader.VrtImgList = &list;
@@ -108,6 +116,6 @@ void BM_LoadMainImageSet(benchmark::State& state) {
     }
     state.counters["pictures"] = files;
 }
-BENCHMARK(BM_LoadMainImageSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadMainImageSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
