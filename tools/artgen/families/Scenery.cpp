@@ -119,30 +119,54 @@ void Palm(cairo_t* cr, double x0, double y0, double x1, double y1, double size, 
         x = u * u * x0 + 2 * u * t * mx + t * t * x1;
         y = u * u * y0 + 2 * u * t * my + t * t * y1;
     };
-    for (int i = segs - 1; i >= 0; --i) {
-        double ta = double(i) / segs, tb = double(i + 1) / segs;
-        double ax, ay, bx, by;
-        at(ta, ax, ay);
-        at(tb, bx, by);
-        double wa = size * (0.16 - 0.07 * ta), wb = size * (0.16 - 0.07 * tb);
-        double ang = std::atan2(by - ay, bx - ax), nx = -std::sin(ang), ny = std::cos(ang);
-        auto seg = [=](cairo_t* k) {
-            cairo_move_to(k, ax + nx * wa, ay + ny * wa);
-            cairo_line_to(k, bx + nx * wb * 1.15, by + ny * wb * 1.15);
-            cairo_line_to(k, bx - nx * wb * 1.15, by - ny * wb * 1.15);
-            cairo_line_to(k, ax - nx * wa, ay - ny * wa);
-            cairo_close_path(k);
-        };
-        TBodyStyle st;
-        st.Base = Mix(Hex(0xB07A45), Hex(0x8A5A2E), (i % 2) * 0.5);
-        st.OutlineWidth = 1.4;
-        st.RimWidth = 0;
-        st.ShadowAlpha = 0;
-        st.WithHighlight = false;
-        st.LightX = 0.2;
-        st.LightY = 0.5;
-        DrawBody(cr, seg, st);
+    // One tapered body along the curve, then the rings of old leaf bases across it.
+    auto trunk = [&](cairo_t* k) {
+        const int n = 24;
+        std::vector<double> lx(n + 1), ly(n + 1), rx(n + 1), ry(n + 1);
+        for (int i = 0; i <= n; ++i) {
+            double t = double(i) / n, x, y, xb, yb;
+            at(t, x, y);
+            at(std::min(1.0, t + 0.01), xb, yb);
+            if (i == n) at(t - 0.01, xb, yb), xb = 2 * x - xb, yb = 2 * y - yb;
+            double ang = std::atan2(yb - y, xb - x), nx = -std::sin(ang), ny = std::cos(ang);
+            double w = size * (0.085 - 0.035 * t);
+            lx[i] = x + nx * w;
+            ly[i] = y + ny * w;
+            rx[i] = x - nx * w;
+            ry[i] = y - ny * w;
+        }
+        cairo_move_to(k, lx[0], ly[0]);
+        for (int i = 1; i <= n; ++i) cairo_line_to(k, lx[i], ly[i]);
+        for (int i = n; i >= 0; --i) cairo_line_to(k, rx[i], ry[i]);
+        cairo_close_path(k);
+    };
+    TBodyStyle ts;
+    ts.Base = Hex(0xA8743E);
+    ts.OutlineWidth = 1.4;
+    ts.RimWidth = 2;
+    ts.ShadowAlpha = 0.3;
+    ts.HighlightAlpha = 0.25;
+    ts.LightX = 0.2;
+    DrawBody(cr, trunk, ts);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    trunk(cr);
+    cairo_clip(cr);
+    for (int i = 1; i < segs; ++i) {
+        double t = double(i) / segs, x, y, xb, yb;
+        at(t, x, y);
+        at(t + 0.01, xb, yb);
+        double ang = std::atan2(yb - y, xb - x), nx = -std::sin(ang), ny = std::cos(ang);
+        double w = size * (0.09 - 0.035 * t);
+        double ux = std::cos(ang) * w * 0.7, uy = std::sin(ang) * w * 0.7;
+        cairo_move_to(cr, x + nx * w, y + ny * w);
+        cairo_curve_to(cr, x + nx * w * 0.4 - ux, y + ny * w * 0.4 - uy, x - nx * w * 0.4 - ux,
+                       y - ny * w * 0.4 - uy, x - nx * w, y - ny * w);
+        SetColor(cr, WithAlpha(Hex(0x5A3414), 0.55));
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
     }
+    cairo_restore(cr);
     // Fronds: long drooping leaves with a lighter midrib.
     int fronds = 8;
     for (int i = 0; i < fronds; ++i) {
