@@ -10,7 +10,8 @@
 
 THeadlessWindow::THeadlessWindow() {
     SetMessageBoxesHeadless(true);
-    FSurface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    // No alpha channel: the software rasterizer blends only into a target without one.
+    FSurface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
 }
 
 THeadlessWindow::~THeadlessWindow() {

@@ -42,19 +42,60 @@ SDL_Color ToColor(uint32_t argb) {
 }
 
 const int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto channel = [&](Uint8 x, Uint8 y) { return Uint8(mix(x, y) + 0.5f); };
+    SDL_Vertex v;
+    v.position = SDL_FPoint{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
+    v.color = SDL_Color{channel(a.color.r, b.color.r), channel(a.color.g, b.color.g),
+                        channel(a.color.b, b.color.b), channel(a.color.a, b.color.a)};
+    v.tex_coord = SDL_FPoint{mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    return v;
+}
+
+// Cuts a convex polygon by one edge of the clip rectangle (Sutherland-Hodgman).
+// axis 0 clips x, 1 clips y; keep >= limit when low, <= limit otherwise.
+int ClipEdge(const SDL_Vertex* in, int count, SDL_Vertex* out, int axis, float limit, bool low) {
+    auto inside = [&](const SDL_Vertex& v) {
+        float c = axis == 0 ? v.position.x : v.position.y;
+        return low ? c >= limit : c <= limit;
+    };
+    auto coord = [&](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % count];
+        bool ia = inside(a), ib = inside(b);
+        if (ia) out[n++] = a;
+        if (ia != ib) out[n++] = Lerp(a, b, (limit - coord(a)) / (coord(b) - coord(a)));
+    }
+    return n;
+}
 } // namespace
 
 TSdlRenderDevice::TSdlRenderDevice(std::function<SDL_Renderer*()> makeRenderer)
     : FMakeRenderer(std::move(makeRenderer)) {
     FRenderer = FMakeRenderer ? FMakeRenderer() : nullptr;
-    if (FRenderer) ChooseBlendModes();
+    if (FRenderer) Prepare();
 }
 
 TSdlRenderDevice::~TSdlRenderDevice() {
     DestroyAll();
 }
 
+void TSdlRenderDevice::Prepare() {
+    FWhite = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (FWhite) {
+        const Uint32 white = 0xFFFFFFFF;
+        SDL_UpdateTexture(FWhite, nullptr, &white, 4);
+    }
+    ChooseBlendModes();
+}
+
 void TSdlRenderDevice::DestroyAll() {
+    if (FWhite) SDL_DestroyTexture(FWhite);
+    FWhite = nullptr;
     for (auto& [id, t] : FTextures)
         if (t.Texture) SDL_DestroyTexture(t.Texture);
     FTextures.clear();
@@ -140,28 +181,43 @@ void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blen
         quad[i].tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
     auto mode = SDL_BlendMode(FBlendModes[blendMode >= 0 && blendMode < BlendModeCount ? blendMode : 0]);
-    SDL_Texture* sdlTexture = nullptr;
+    // An untextured quad is drawn with a white texel, so that both kinds go
+    // through the same blending path of every renderer (the software one
+    // does not blend untextured triangles).
+    SDL_Texture* sdlTexture = FWhite;
     if (texture) {
         auto it = FTextures.find(texture);
         if (it == FTextures.end() || !it->second.Texture) return;
         sdlTexture = it->second.Texture;
-        SDL_SetTextureBlendMode(sdlTexture, mode);
-        SDL_SetTextureScaleMode(sdlTexture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    } else {
-        SDL_SetRenderDrawBlendMode(FRenderer, mode);
     }
-    SDL_RenderGeometry(FRenderer, sdlTexture, quad, 4, QuadIndices, 6);
+    if (!sdlTexture) return;
+    SDL_SetTextureBlendMode(sdlTexture, mode);
+    SDL_SetTextureScaleMode(sdlTexture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (!FClipped) {
+        SDL_RenderGeometry(FRenderer, sdlTexture, quad, 4, QuadIndices, 6);
+        return;
+    }
+    // Clipping is done here on the polygon rather than by the renderer: the
+    // software renderer does not clip textured triangles correctly, and this
+    // way every renderer draws the same pixels.
+    SDL_Vertex a[8], b[8];
+    int n = ClipEdge(quad, 4, a, 0, float(FClip.Left), true);
+    n = ClipEdge(a, n, b, 0, float(FClip.Right), false);
+    n = ClipEdge(b, n, a, 1, float(FClip.Top), true);
+    n = ClipEdge(a, n, b, 1, float(FClip.Bottom), false);
+    if (n < 3) return;
+    int indices[18], count = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        indices[count++] = 0;
+        indices[count++] = i;
+        indices[count++] = i + 1;
+    }
+    SDL_RenderGeometry(FRenderer, sdlTexture, b, n, indices, count);
 }
 
 void TSdlRenderDevice::SetClip(const TRect* rect) {
-    if (!FRenderer) return;
-    if (!rect) {
-        SDL_RenderSetClipRect(FRenderer, nullptr);
-        return;
-    }
-    SDL_Rect r{rect->Left, rect->Top, rect->Width() > 0 ? rect->Width() : 0,
-               rect->Height() > 0 ? rect->Height() : 0};
-    SDL_RenderSetClipRect(FRenderer, &r);
+    FClipped = rect != nullptr;
+    if (rect) FClip = *rect;
 }
 
 void TSdlRenderDevice::Present() {
@@ -180,7 +236,7 @@ bool TSdlRenderDevice::Reset() {
         DestroyAll();
         FRenderer = FMakeRenderer ? FMakeRenderer() : nullptr;
         if (!FRenderer) return false;
-        ChooseBlendModes();
+        Prepare();
     }
     FLost = FDeviceReset = false;
     return true;

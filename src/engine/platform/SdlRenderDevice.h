@@ -50,14 +50,18 @@ private:
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;
     };
+    void Prepare();
     void ChooseBlendModes();
     void DestroyAll();
 
     std::function<SDL_Renderer*()> FMakeRenderer;
     SDL_Renderer* FRenderer = nullptr;
+    SDL_Texture* FWhite = nullptr;
     std::unordered_map<TTextureId, TTexture> FTextures;
     TTextureId FNextId = 1;
     int FBlendModes[BlendModeCount] = {}; // the SDL_BlendMode of each table mode
     bool FCustom[BlendModeCount] = {};
     bool FLost = false, FDeviceReset = false;
+    bool FClipped = false;
+    TRect FClip;
 };

@@ -1,0 +1,125 @@
+// The headless driver as a program: options, script commands, output and
+// exit status.
+#include "app/shared/DriverScript.h"
+#include "engine/platform/PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct DriverFixture : ::testing::Test {
+    std::string Folder;
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "qm-driver-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Folder = pattern + "/";
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    // Runs the driver with a script; returns the exit status, stderr in err.
+    int Drive(const std::string& args, const std::string& script, std::string& err) {
+        std::ofstream(Folder + "s.txt") << script;
+        std::string command = "cd '" + Folder + "' && timeout 60 '" QM_DRIVER_PATH "' --script s.txt " +
+                              args + " 2>'" + Folder + "err.txt' >/dev/null";
+        int status = std::system(command.c_str());
+        std::stringstream text;
+        text << std::ifstream(Folder + "err.txt").rdbuf();
+        err = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+} // namespace
+
+TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
+    const struct {
+        const char* args;
+        const char* script;
+        int status;
+        const char* err; // a part of stderr, "" for none expected
+    } cases[] = {
+        {"", "frames 3\nexpect-scene gsCompanyLogos # the first scene\n", 0, ""},
+        {"",
+         "# comment only\n\nclick 400 300\nclick 10 10 right\npress 1 2 left\nmove 5 6\nrelease 5 6\n"
+         "key escape\nkey space\nkey enter\nkey backspace\nkey q\ntext Hello # not a comment\n",
+         0, ""},
+        {"", "expect-scene gsMenu\n", 1,
+         "expect failed: 1: expect-scene gsMenu: the scene is gsCompanyLogos"},
+        {"", "frames 1\nwait-scene gsMenu 5\n", 1,
+         "expect failed: 2: wait-scene gsMenu 5: the scene is still "
+         "gsCompanyLogos after 5 frames"},
+        {"", "expect-file Options.dat\n", 1, "expect failed: 1: expect-file Options.dat"},
+        {"--save-dir save", "expect-file Kept.dat\n", 0, ""},
+        {"", "jump 3\n", 2, "line 1: unknown command jump"},
+        {"", "frames -1\n", 2, "line 1: expected: frames N"},
+        {"", "click 1\n", 2, "line 1: expected: click X Y [left|right]"},
+        {"", "key escapes\n", 2, "a key is escape, space, enter, backspace or one character"},
+        {"", "expect-scene gsNowhere\n", 2, "no scene is called gsNowhere"},
+        {"", "shot ../a.png\n", 2, "a plain file name"},
+        {"--bogus", "", 2, "unknown option --bogus"},
+        {"--frames x", "", 2, "--frames takes a whole number"},
+        {"--play 1-01", "", 2, "--play is not available yet"},
+        {"--bot", "", 2, "--bot is not available yet"},
+        {"--play 9", "", 2, "--play takes a level I-LL"},
+    };
+    fs::create_directories(Folder + "save");
+    std::ofstream(Folder + "save/Kept.dat") << "x";
+    for (auto c : cases) {
+        std::string err;
+        EXPECT_EQ(Drive(c.args, c.script, err), c.status) << c.args << " / " << c.script << "\n" << err;
+        if (*c.err)
+            EXPECT_NE(err.find(c.err), std::string::npos) << c.script << "\n" << err;
+        else
+            EXPECT_EQ(err, "") << c.script;
+    }
+}
+
+TEST_F(DriverFixture, ShotWritesTheCurrentFrameAsAn800x600Png) {
+    std::string err;
+    ASSERT_EQ(Drive("--frames 40 --shot-dir shots", "frames 2\nshot a.png\n", err), 0) << err;
+    TPixelImage image;
+    ASSERT_TRUE(ReadPngFile(Folder + "shots/a.png", image));
+    EXPECT_EQ(image.Width, 800);
+    EXPECT_EQ(image.Height, 600);
+    EXPECT_EQ(image.Pixels[0], 0xFF000000u); // the cleared frame of the first scene
+}
+
+TEST_F(DriverFixture, TraceHasOneLinePerFrame) {
+    std::string err;
+    ASSERT_EQ(Drive("--frames 4 --trace trace.txt --seed 7", "frames 3\n", err), 0) << err;
+    std::ifstream trace(Folder + "trace.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(trace, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.front(), "1 gsCompanyLogos 0");
+    EXPECT_EQ(lines.back(), "7 gsCompanyLogos 0");
+}
+
+TEST_F(DriverFixture, ScriptFromStandardInput) {
+    std::string command =
+        "echo 'expect-scene gsSplash' | timeout 60 '" QM_DRIVER_PATH "' --script - 2>/dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(DriverScript, TextKeepsItsCharactersAndKeysBecomeCodes) {
+    std::vector<TScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseDriverScript("text Ёлка # 1\nkey enter\nkey Я\nwait-scene gsMap\n", commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].Keys, (std::vector<uint32_t>{0x401, 0x43B, 0x43A, 0x430, ' ', '#', ' ', '1'}));
+    EXPECT_EQ(commands[1].Keys, (std::vector<uint32_t>{KeyEnter}));
+    EXPECT_EQ(commands[2].Keys, (std::vector<uint32_t>{0x42F}));
+    EXPECT_EQ(commands[3].Scene, gsMap);
+    EXPECT_EQ(commands[3].Count, DefaultWaitSceneFrames);
+    EXPECT_EQ(commands[3].Line, 4);
+}
