@@ -233,6 +233,12 @@ int RunDriver(const TDriverOptions& options) {
 
     // Every path is made absolute before the game makes its folder current.
     std::string shotFolder = WithSlash(Absolute(options.ShotFolder.empty() ? "." : options.ShotFolder));
+    for (const TScriptCommand& c : commands)
+        if (c.Kind == scShot) {
+            std::error_code ignored;
+            fs::create_directories(shotFolder, ignored);
+            break;
+        }
     std::string gameFolder =
         options.GameFolder.empty() ? ProgramFolder() : WithSlash(Absolute(options.GameFolder));
     std::string saveFolder, temporary;
