@@ -21,4 +21,17 @@ struct TTrackInfo {
 };
 
 // In the order the music player loads them (track numbers 0..13).
-inline constexpr std::array<TTrackInfo, 1> TrackList = {{{"Map", true}}};
+inline constexpr std::array<TTrackInfo, 14> TrackList = {{{"Splash", true},
+                                                          {"Story", true},
+                                                          {"Map", true},
+                                                          {"TargetFruits", true},
+                                                          {"CollectFruits", true},
+                                                          {"BeatMonster", true},
+                                                          {"FindFlowers", true},
+                                                          {"ClearTiles", true},
+                                                          {"QuennaIsland", true},
+                                                          {"BonusStage", true},
+                                                          {"LevelClear", false},
+                                                          {"TimeRun", true},
+                                                          {"GameOver", false},
+                                                          {"Victory", true}}};

@@ -51,6 +51,12 @@ struct TSection {
     std::map<std::string, std::string> Patterns;  // voice -> pattern override
     std::map<std::string, std::string> DrumSteps; // instrument -> steps
     std::vector<std::string> Muted;
+    struct TDouble {
+        std::string From;
+        double Transpose;
+    };
+    std::map<std::string, TDouble> Doubles; // voice -> the voice whose written notes it also plays
+    std::vector<std::string> Replaced;      // melodies already restated in a copied section
 };
 
 struct TScore {
@@ -59,6 +65,7 @@ struct TScore {
     double Swing = 0;
     double ReverbWet = 0.25, RoomSize = 0.75;
     double Loudness = -11;
+    double Tail = 1.5; // seconds of ring kept after a one-shot track
     std::vector<TVoice> Voices;
     std::map<std::string, TDrum> Drums;
     std::map<std::string, std::string> Groove; // default drum steps
@@ -170,6 +177,49 @@ std::string Steps(const std::vector<std::string>& words, size_t from) {
     return out;
 }
 
+// Where each drum sits in the stereo picture unless a score says otherwise.
+TDrum DefaultDrum(TInstrument ins) {
+    TDrum d{ins};
+    switch (ins) {
+    case TInstrument::Hat:
+        d.Pan = 0.3;
+        break;
+    case TInstrument::OpenHat:
+        d.Pan = 0.3;
+        break;
+    case TInstrument::Shaker:
+        d.Pan = -0.35;
+        break;
+    case TInstrument::CongaHi:
+        d.Pan = 0.3;
+        break;
+    case TInstrument::CongaLo:
+        d.Pan = 0.15;
+        break;
+    case TInstrument::Bongo:
+        d.Pan = -0.2;
+        break;
+    case TInstrument::Clave:
+        d.Pan = -0.25;
+        break;
+    case TInstrument::Rim:
+        d.Pan = -0.1;
+        break;
+    case TInstrument::Tambourine:
+        d.Pan = 0.35;
+        break;
+    case TInstrument::WoodBlock:
+        d.Pan = 0.25;
+        break;
+    case TInstrument::Cowbell:
+        d.Pan = -0.2;
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
 TScore Parse(const std::string& text) {
     TScore score;
     std::istringstream in(text);
@@ -191,9 +241,19 @@ TScore Parse(const std::string& text) {
         };
         if (key == "section") {
             need(2);
-            score.Sections.push_back(TSection{});
+            TSection fresh;
+            if (w.size() >= 4 && w[2] == "from") {
+                bool found = false;
+                for (const TSection& other : score.Sections)
+                    if (other.Name == w[3]) fresh = other, found = true;
+                if (!found) Fail(line, "no earlier section " + w[3]);
+                fresh.Replaced.clear();
+            } else if (w.size() != 2) {
+                Fail(line, "write 'section NAME' or 'section NAME from OTHER'");
+            }
+            fresh.Name = w[1];
+            score.Sections.push_back(fresh);
             section = &score.Sections.back();
-            section->Name = w[1];
         } else if (key == "tempo") {
             need(2);
             score.Tempo = Number(w[1], line);
@@ -209,6 +269,9 @@ TScore Parse(const std::string& text) {
             need(3);
             score.ReverbWet = Number(w[1], line);
             score.RoomSize = Number(w[2], line);
+        } else if (key == "tail") {
+            need(2);
+            score.Tail = std::clamp(Number(w[1], line), 0.1, 4.0);
         } else if (key == "loudness") {
             need(2);
             score.Loudness = Number(w[1], line);
@@ -239,8 +302,9 @@ TScore Parse(const std::string& text) {
             score.Voices.push_back(v);
         } else if (key == "drum") {
             need(2);
-            TDrum d;
-            if (!FindInstrument(w[1], d.Ins) || !IsPercussion(d.Ins)) Fail(line, "unknown drum " + w[1]);
+            TInstrument ins;
+            if (!FindInstrument(w[1], ins) || !IsPercussion(ins)) Fail(line, "unknown drum " + w[1]);
+            TDrum d = score.Drums.count(w[1]) ? score.Drums[w[1]] : DefaultDrum(ins);
             for (size_t i = 2; i + 1 < w.size(); i += 2) {
                 if (w[i] == "vol")
                     d.Vol = Number(w[i + 1], line);
@@ -254,7 +318,7 @@ TScore Parse(const std::string& text) {
             std::string name = key.substr(1);
             TInstrument ins;
             if (!FindInstrument(name, ins) || !IsPercussion(ins)) Fail(line, "unknown drum " + name);
-            if (!score.Drums.count(name)) score.Drums[name] = TDrum{ins};
+            if (!score.Drums.count(name)) score.Drums[name] = DefaultDrum(ins);
             std::string steps = Steps(w, 1);
             if (steps.empty()) Fail(line, "empty drum steps");
             if (section)
@@ -280,11 +344,20 @@ TScore Parse(const std::string& text) {
             section->Patterns[w[1]] = Steps(w, 2);
         } else if (key == "mute") {
             section->Muted.insert(section->Muted.end(), w.begin() + 1, w.end());
+        } else if (key == "double") {
+            need(3);
+            section->Doubles[w[2]] = {w[1], w.size() > 3 ? Number(w[3], line) : 0.0};
         } else {
             bool known = false;
             for (const TVoice& v : score.Voices) known = known || v.Name == key;
             if (!known) Fail(line, "unknown voice " + key);
-            if (!section->MelodyLine.count(key)) section->MelodyLine[key] = line;
+            // In a copied section the first line of a voice restates its part.
+            if (std::find(section->Replaced.begin(), section->Replaced.end(), key) ==
+                section->Replaced.end()) {
+                section->Replaced.push_back(key);
+                section->Melody[key].clear();
+                section->MelodyLine[key] = line;
+            }
             for (size_t i = 1; i < w.size(); ++i) section->Melody[key] += " " + w[i];
         }
     }
@@ -308,7 +381,7 @@ TScore Parse(const std::string& text) {
 
 // Melody tokens: pitch (letter, accidentals, octave) or r, then :length, then ! ' ?
 void ParseMelody(const std::string& text, const TVoice& voice, int voiceIndex, double sectionStart,
-                 double sectionBeats, int line, std::vector<TNote>& out) {
+                 double sectionBeats, int line, double transpose, std::vector<TNote>& out) {
     double pos = 0;
     double length = 1; // in beats, sticky
     int octave = voice.Oct;
@@ -380,7 +453,7 @@ void ParseMelody(const std::string& text, const TVoice& voice, int voiceIndex, d
                     if (!std::isdigit(static_cast<unsigned char>(n[i]))) Fail(line, "bad note " + token);
                     octave = int(Number(n.substr(i), line));
                 }
-                double midi = 12.0 * (octave + 1) + pc;
+                double midi = 12.0 * (octave + 1) + pc + transpose;
                 last.push_back(out.size());
                 out.push_back(
                     {sectionStart + pos, sectionStart + pos + length * gate, midi, vel, voiceIndex});
@@ -512,12 +585,25 @@ void Render(const TScore& score, bool loop, TSound& out) {
         for (size_t v = 0; v < score.Voices.size(); ++v) {
             const TVoice& voice = score.Voices[v];
             if (Muted(sec, voice.Name)) continue;
+            auto dbl = sec.Doubles.find(voice.Name);
+            if (dbl != sec.Doubles.end()) {
+                auto source = sec.Melody.find(dbl->second.From);
+                if (source == sec.Melody.end())
+                    throw TParseError{"section " + sec.Name + ": " + dbl->second.From +
+                                      " has no notes to double"};
+                TVoice as = voice;
+                for (const TVoice& other : score.Voices)
+                    if (other.Name == dbl->second.From) as.Oct = other.Oct;
+                ParseMelody(source->second, as, int(v), pos, sectionBeats,
+                            sec.MelodyLine.at(dbl->second.From), dbl->second.Transpose, notes);
+            }
             auto melody = sec.Melody.find(voice.Name);
             if (melody != sec.Melody.end()) {
                 ParseMelody(melody->second, voice, int(v), pos, sectionBeats, sec.MelodyLine.at(voice.Name),
-                            notes);
+                            0, notes);
                 continue;
             }
+            if (dbl != sec.Doubles.end()) continue;
             auto over = sec.Patterns.find(voice.Name);
             RenderPattern(over != sec.Patterns.end() ? over->second : voice.Pattern, sec, score.Beats,
                           voice.Oct, int(v), pos, notes);
@@ -551,7 +637,7 @@ void Render(const TScore& score, bool loop, TSound& out) {
         return (b + w) * secondsPerBeat;
     };
     double length = totalBeats * secondsPerBeat;
-    const double tail = 4.0;
+    const double tail = loop ? 4.0 : score.Tail;
     TSound dry(2, length + tail), wet(2, length + tail);
     TNoise human(977);
     for (size_t i = 0; i < notes.size(); ++i) {
@@ -597,7 +683,7 @@ void Render(const TScore& score, bool loop, TSound& out) {
         out.Resize(n);
     } else {
         TrimTail(out, -66, 0.05);
-        ApplyFades(out, 0.002, 0.25);
+        ApplyFades(out, 0.002, std::min(0.4, score.Tail));
     }
     Master(out, score.Loudness, -1.5);
 }
