@@ -1,0 +1,25 @@
+#pragma once
+// Enumerations that several subsystems share: the round objective, the level
+// kind, the tools and the mouse buttons. Their ordinals are stored in level
+// and save files, so the order of the values never changes.
+
+#include <cstdint>
+
+enum TGameObjective : uint8_t {
+    goTargetFruits,
+    goCollectFruits,
+    goBeatMonster,
+    goFindFlowers,
+    goClearTiles,
+    goBonusStage,
+    goSpiderHunt
+};
+inline constexpr int GameObjectiveCount = 7;
+
+enum TLevelKind : uint8_t { lkNormal, lkAction, lkChallenge };
+inline constexpr int LevelKindCount = 3;
+
+// Also the stage of tools unlocked so far: toAerosol means all three.
+enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };

@@ -1,0 +1,3 @@
+#include "frame/FrameCursor.h"
+
+TFrameCursorKind FrameCursor = fcArrow;

@@ -1,0 +1,80 @@
+#pragma once
+// The yes/no question window: a sliding window with a title, one or two
+// description lines and two buttons. Each of the game's questions is a kind
+// (0..7) with its own texts; when the window has slid away the owner learns
+// the answer through OnHidingComplete.
+
+#include <functional>
+#include <string>
+
+#include "frame/GameButton.h"
+#include "frame/GameMenuWindow.h"
+
+class TVortanImageList;
+
+enum TPositiveButtonKind { pbYes, pbOK };
+enum TNegativeButtonKind { nbNo, nbCancel };
+
+struct TConfirmKindTexts {
+    std::string Title;
+    std::string Descs[2];
+    int DescCount = 1;
+};
+
+class TGameConfirmWindow {
+public:
+    static constexpr int KindCount = 8;
+
+    TVortanImageList* VrtImgList = nullptr;
+    int DescsGap = 20;
+    TPositiveButtonKind PositiveButtonKind = pbYes;
+    TNegativeButtonKind NegativeButtonKind = nbNo;
+    // Texts of each kind, filled by the main window from the game's texts.
+    TConfirmKindTexts KindTexts[KindCount];
+    // Draws one line of text in the game font (X, Y top-left, scale, spacing).
+    std::function<void(int X, int Y, const std::string& Text, float Scale, int Spacing)> DrawText;
+
+    std::function<void()> OnStartShowing;
+    std::function<void()> OnStartHiding;
+    std::function<void(bool APositiveAnswer)> OnHidingComplete;
+    std::function<void()> OnPositiveButtonClick;
+    std::function<void()> OnNegativeButtonClick;
+
+    TGameConfirmWindow();
+
+    void SetPosition(int ALeft, int ATop);
+    int Left() const { return FWindow.Left; }
+    int Top() const { return FWindow.Top; }
+
+    void Open(int Kind, TPositiveButtonKind APositive, TNegativeButtonKind ANegative);
+    // Opens a kind with the buttons the game gives it (Yes/No, Yes/Cancel, OK/Cancel).
+    void OpenKind(int Kind);
+    static TPositiveButtonKind PositiveKindOf(int Kind) { return Kind <= 2 ? pbYes : pbOK; }
+    static TNegativeButtonKind NegativeKindOf(int Kind) { return (Kind == 0 || Kind == 2) ? nbNo : nbCancel; }
+    void UpdateAndDraw();
+    void MouseDown(int X, int Y, TMouseButton Button);
+    void MouseMove(int X, int Y);
+    void MouseUp(int X, int Y);
+    void ResolveSize();
+
+    int Kind() const { return FKind; }
+    bool PositiveAnswer() const { return FPositiveAnswer; }
+    const std::string& Title() const { return FTitle; }
+    int DescCount() const { return FDescCount; }
+    const std::string& Desc(int i) const { return FDescs[i]; }
+    TGameMenuWindow& Window() { return FWindow; }
+    TGameButton& PositiveButton() { return FPositive; }
+    TGameButton& NegativeButton() { return FNegative; }
+
+private:
+    void ApplyVrtImgList();
+    bool TakesInput() const;
+
+    TGameMenuWindow FWindow;
+    TGameButton FPositive, FNegative;
+    int FKind = 0;
+    std::string FTitle;
+    std::string FDescs[2];
+    int FDescCount = 0;
+    bool FPositiveAnswer = false;
+};

@@ -1,0 +1,3 @@
+#include "frame/WidgetSound.h"
+
+std::function<void(const std::string& Name)> WidgetSoundPlayer;
