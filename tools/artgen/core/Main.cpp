@@ -4,8 +4,10 @@
 //   qm_artgen --game DIR [--only NAME,NAME] [--jobs N]     paint into DIR/<folder>/<name>.png|jpg
 //   qm_artgen --list                                          list the registered pictures
 //   qm_artgen --game DIR --contact OUT [--manifest FILE]      contact sheets OUT/contact-NN.png
+//   qm_artgen --game DIR --board-shot OUT.png [--island N]   a composed still of a round
 //   qm_artgen --preview OUT.png --only NAMES [--zoom N]       enlarged preview while painting
 
+#include "core/BoardShot.h"
 #include "core/ContactSheet.h"
 #include "core/ImageFiles.h"
 #include "core/Registry.h"
@@ -113,7 +115,8 @@ int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, uns
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string gameDir, contactDir, manifest, only, preview;
+    std::string gameDir, contactDir, manifest, only, preview, boardShot;
+    int island = 1;
     int zoom = 3;
     bool list = false;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -140,6 +143,10 @@ int main(int argc, char** argv) {
             preview = value();
         else if (a == "--zoom")
             zoom = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--board-shot")
+            boardShot = value();
+        else if (a == "--island")
+            island = std::atoi(value().c_str());
         else if (a == "--list")
             list = true;
         else {
@@ -156,10 +163,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!only.empty()) {
-        std::set<std::string> wanted = SplitList(only);
+        // A word names an image; when no image has that name it names a family.
+        std::set<std::string> wanted = SplitList(only), names;
+        for (auto& s : images) names.insert(s.Name);
         std::vector<TImageSpec> chosen;
         for (auto& s : images)
-            if (wanted.count(s.Name) || wanted.count(s.Family)) chosen.push_back(s);
+            if (wanted.count(s.Name) || (wanted.count(s.Family) && !names.count(s.Family)))
+                chosen.push_back(s);
         if (contactDir.empty()) images = std::move(chosen);
     }
     if (!preview.empty()) return Preview(images, preview, zoom);
@@ -168,6 +178,7 @@ int main(int argc, char** argv) {
                              "--game DIR --contact OUT [--manifest FILE]\n");
         return 2;
     }
+    if (!boardShot.empty()) return MakeBoardShot(images, gameDir, boardShot, island);
     if (!contactDir.empty()) return MakeContactSheets(images, gameDir, manifest, contactDir);
     return Paint(images, gameDir, jobs);
 }

@@ -335,6 +335,7 @@ void LeafShape(cairo_t* cr, double len, double wid) {
 void WoodFrame(cairo_t* cr, double x, double y, double w, double h, double r, double border) {
     auto outer = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
     auto ring = [=](cairo_t* c) {
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
         RoundedRectPath(c, x, y, w, h, r);
         RoundedRectPath(c, x + border, y + border, w - 2 * border, h - 2 * border, std::max(2.0, r - border));
     };

@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "motifs/FruitArt.h"
+#include "motifs/ObjectArt.h"
 
 ARTGEN_FAMILY(Fruits) {
     const char* folder = "Images";
@@ -24,4 +25,25 @@ ARTGEN_FAMILY(Fruits) {
     });
     Sink.Sheet("FruitsOutsideBig", folder, 6, 1, 52, 52,
                [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 26, 25, 45); });
+    // Slot pictures of the fruit gather panel: six fruits and the spider.
+    Sink.Sheet("FruitGather", folder, 7, 1, 50, 50, [](cairo_t* cr, const TCell& c) {
+        if (c.Index < 6)
+            DrawFruit(cr, c.Index + 1, 25, 24, 40);
+        else
+            DrawSpiderIcon(cr, 25, 25, 40);
+    });
+    // The same, lit up with a golden halo: shown when a slot reminds the player of itself.
+    Sink.Sheet("PulsingFruits", folder, 7, 1, 50, 50, [](cairo_t* cr, const TCell& c) {
+        auto halo = [](cairo_t* cc) { EllipsePath(cc, 25, 25, 19, 19); };
+        Glow(cr, halo, WithAlpha(Hex(0xFFF0A0), 0.9), 4, 1.0);
+        TFruitPose p;
+        p.Brightness = 0.12;
+        if (c.Index < 6)
+            DrawFruit(cr, c.Index + 1, 25, 24, 42, p);
+        else
+            DrawSpiderIcon(cr, 25, 25, 42);
+        Sparkle(cr, 39, 10, 7, 0.9);
+    });
+    Sink.Sheet("ComboFruit", folder, 6, 1, 60, 60,
+               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 30, 29, 52); });
 }
