@@ -60,3 +60,32 @@ TEST(SpritePixels, PatternsMapTexelForTexelOntoTheScreen) {
     for (auto [x, y] : {std::pair{9, 20}, {12, 20}, {10, 19}, {10, 22}, {29, 40}, {34, 41}, {30, 42}})
         EXPECT_EQ(at(x, y) & 0xFFFFFF, 0u) << x << "," << y;
 }
+
+// A big picture turned and enlarged past the screen's edges (the transition's iris does this)
+// is clipped to the screen before the renderer gets it: it draws and covers the screen's centre.
+TEST(SpritePixels, TurnedPictureReachingPastTheScreenDraws) {
+    THeadlessWindow window;
+    TVortanScreen screen;
+    screen.BindWindow(&window);
+    if (screen.Initialize() != 0) GTEST_SKIP() << "no software renderer";
+    TVortanImageList list;
+    list.VortanScreen = &screen;
+    TImageListItem* item = list.ImageList.Add("Field");
+    item->Picture.Width = 800;
+    item->Picture.Height = 600;
+    item->Picture.Pixels.assign(800 * 600, 0xFF30C060u);
+    ASSERT_TRUE(item->CreateTexture());
+    struct Case {
+        float Angle, Scale;
+    };
+    for (Case c : {Case{30, 1.5f}, Case{45, 28}, Case{-80, 3}, Case{0, 1}}) {
+        SCOPED_TRACE(c.Angle);
+        screen.BeginFrame();
+        screen.Clear(0, 0, 0, 255);
+        list.DrawRGBA("Field", 0, 0, c.Angle, 0.5f, 0.5f, c.Scale, c.Scale, 255, 255, 255, 255, -1, 0);
+        screen.EndFrame();
+        TPixelImage frame;
+        ASSERT_TRUE(screen.Device()->ReadPixels(frame));
+        EXPECT_TRUE(Near(frame.Pixels[size_t(300) * frame.Width + 400], 0xFF30C060u));
+    }
+}

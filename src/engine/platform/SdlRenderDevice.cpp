@@ -193,18 +193,30 @@ void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blen
     if (!sdlTexture) return;
     SDL_SetTextureBlendMode(sdlTexture, mode);
     SDL_SetTextureScaleMode(sdlTexture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    TRect clip = FClip;
     if (!FClipped) {
-        SDL_RenderGeometry(FRenderer, sdlTexture, quad, 4, QuadIndices, 6);
-        return;
+        // Without a clip rectangle a quad is clipped only when it reaches past the viewport: the
+        // 2.26 software renderer crashes on large turned quads that do (the iris, a zoomed logo).
+        SDL_Rect vp;
+        SDL_RenderGetViewport(FRenderer, &vp);
+        bool inside = true;
+        for (const SDL_Vertex& q : quad)
+            inside = inside && q.position.x >= 0 && q.position.x <= vp.w && q.position.y >= 0 &&
+                     q.position.y <= vp.h;
+        if (inside) {
+            SDL_RenderGeometry(FRenderer, sdlTexture, quad, 4, QuadIndices, 6);
+            return;
+        }
+        clip = TRect{0, 0, vp.w, vp.h};
     }
     // Clipping is done here on the polygon rather than by the renderer: the
     // software renderer does not clip textured triangles correctly, and this
     // way every renderer draws the same pixels.
     SDL_Vertex a[8], b[8];
-    int n = ClipEdge(quad, 4, a, 0, float(FClip.Left), true);
-    n = ClipEdge(a, n, b, 0, float(FClip.Right), false);
-    n = ClipEdge(b, n, a, 1, float(FClip.Top), true);
-    n = ClipEdge(a, n, b, 1, float(FClip.Bottom), false);
+    int n = ClipEdge(quad, 4, a, 0, float(clip.Left), true);
+    n = ClipEdge(a, n, b, 0, float(clip.Right), false);
+    n = ClipEdge(b, n, a, 1, float(clip.Top), true);
+    n = ClipEdge(a, n, b, 1, float(clip.Bottom), false);
     if (n < 3) return;
     int indices[18], count = 0;
     for (int i = 1; i + 1 < n; ++i) {
