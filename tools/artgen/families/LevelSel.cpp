@@ -166,6 +166,23 @@ ARTGEN_FAMILY(LevelSelection) {
         cairo_fill(cr);
         cairo_pattern_destroy(m);
         cairo_restore(cr);
+        // A line of distant trees whose feet hide behind the nearest hills.
+        {
+            TRng tr(52);
+            for (int i = 0; i < 18; ++i) {
+                double x = 10 + i * 46 + tr.Range(-12, 12), y = 206 + tr.Range(-4, 4), r = tr.Range(11, 17);
+                TColor c = Mix(Hex(0x3E8A3C), Hex(0x5FA852), tr.Next());
+                for (int k = 0; k < 3; ++k) {
+                    cairo_arc(cr, x + (k - 1) * r * 0.55, y - r * (k == 1 ? 1.35 : 0.9),
+                              r * (k == 1 ? 0.85 : 0.7), 0, 2 * M_PI);
+                    SetColor(cr, c);
+                    cairo_fill(cr);
+                }
+                cairo_arc(cr, x - r * 0.35, y - r * 1.7, r * 0.35, 0, 2 * M_PI);
+                cairo_set_source_rgba(cr, 1, 1, 0.8, 0.15);
+                cairo_fill(cr);
+            }
+        }
         Hills(cr, -20, 820, 210, 26, 8, 35, Hex(0x74C25A), Hex(0x8ED466));
         // Texture: soft light patches, blades and tiny flowers.
         TRng rng(36);
@@ -193,6 +210,73 @@ ARTGEN_FAMILY(LevelSelection) {
             SetColor(cr, WithAlpha(Hex(dots[i % 4]), 0.85));
             cairo_fill(cr);
         }
+        // Distant trees on the hills, stones, mushrooms and flower patches kept small and soft so
+        // the level path reads over them.
+        for (int i = 0; i < 14; ++i) {
+            double x = rng.Range(40, 760), y = rng.Range(250, 580), r = rng.Range(18, 34);
+            static const uint32_t patch[] = {0xFFFFFF, 0xFFE04A, 0xFF8FB8, 0xB8A0FF, 0xFF6F5E};
+            TColor pc = Hex(patch[i % 5]);
+            for (int k = 0; k < 14; ++k) {
+                double a = rng.Range(0, 2 * M_PI), d = rng.Range(0, r);
+                double fx = x + std::cos(a) * d, fy = y + std::sin(a) * d * 0.45;
+                for (int p = 0; p < 5; ++p) {
+                    double pa = p * 2 * M_PI / 5;
+                    cairo_arc(cr, fx + std::cos(pa) * 1.8, fy + std::sin(pa) * 1.2, 1.5, 0, 2 * M_PI);
+                }
+                SetColor(cr, WithAlpha(pc, 0.9));
+                cairo_fill(cr);
+                cairo_arc(cr, fx, fy, 0.9, 0, 2 * M_PI);
+                SetColor(cr, Pal::Gold);
+                cairo_fill(cr);
+            }
+        }
+        for (int i = 0; i < 7; ++i) {
+            double x = rng.Range(60, 740), y = rng.Range(260, 590);
+            auto stone = [=](cairo_t* k) { EllipsePath(k, x, y, 7 + i % 3 * 2, 4.5 + i % 2); };
+            TBodyStyle st;
+            st.Base = Hex(0xB8B0A0);
+            st.OutlineWidth = 1.1;
+            st.RimWidth = 0;
+            st.ShadowAlpha = 0.3;
+            st.HighlightAlpha = 0.5;
+            DrawBody(cr, stone, st);
+        }
+        for (int i = 0; i < 4; ++i) {
+            double x = rng.Range(80, 720), y = rng.Range(300, 580);
+            auto stem = [=](cairo_t* k) { RoundedRectPath(k, x - 2, y - 7, 4, 8, 2); };
+            auto cap = [=](cairo_t* k) {
+                cairo_move_to(k, x - 7, y - 6);
+                cairo_curve_to(k, x - 6, y - 14, x + 6, y - 14, x + 7, y - 6);
+                cairo_close_path(k);
+            };
+            TBodyStyle ms;
+            ms.Base = Pal::Cream;
+            ms.OutlineWidth = 1;
+            ms.RimWidth = 0;
+            ms.ShadowAlpha = 0.25;
+            DrawBody(cr, stem, ms);
+            ms.Base = Hex(0xE04A3A);
+            DrawBody(cr, cap, ms);
+            cairo_arc(cr, x - 2, y - 10, 1.2, 0, 2 * M_PI);
+            cairo_arc(cr, x + 3, y - 9, 1, 0, 2 * M_PI);
+            SetColor(cr, Pal::White);
+            cairo_fill(cr);
+        }
+        // Soft shade of clouds drifting over the meadow.
+        for (int i = 0; i < 3; ++i) {
+            double x = 150 + i * 260, y = 330 + (i % 2) * 150;
+            cairo_pattern_t* sh = cairo_pattern_create_radial(x, y, 0, x, y, 140);
+            cairo_pattern_add_color_stop_rgba(sh, 0, 0.05, 0.2, 0.05, 0.12);
+            cairo_pattern_add_color_stop_rgba(sh, 1, 0.05, 0.2, 0.05, 0);
+            cairo_save(cr);
+            cairo_translate(cr, 0, y);
+            cairo_scale(cr, 1, 0.45);
+            cairo_translate(cr, 0, -y);
+            cairo_set_source(cr, sh);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_pattern_destroy(sh);
+        }
         // Trees and bushes along the sides, away from the middle.
         Palm(cr, 30, 330, 46, 170, 130, 37);
         Palm(cr, 780, 360, 760, 190, 130, 38);
@@ -218,9 +302,9 @@ ARTGEN_FAMILY(LevelSelection) {
     Sink.Sheet("LevelDot", "Images", 3, 1, 44, 44, [](cairo_t* cr, const TCell& c) {
         double cx = c.W / 2, cy = c.H / 2;
         if (c.Index == 2) {
-            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 6, cx, cy, 22);
-            cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.8, 0.2);
-            cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 0.95, 0.6, 1);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 12, cx, cy, 22);
+            cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.8, 0);
+            cairo_pattern_add_color_stop_rgba(g, 0.4, 1, 0.95, 0.6, 1);
             cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.4, 0);
             cairo_set_source(cr, g);
             cairo_paint(cr);
@@ -263,7 +347,7 @@ ARTGEN_FAMILY(LevelSelection) {
         Plaque(cr, -20, -20, c.W + 2, 94, 26);
         Emblem(cr, 44, 40, 30, c.Index + 1);
         TTextStyle ts = CaptionStyle(2.4);
-        FitText(cr, names[c.Index], 168, 40, 168, 40, 22, ts);
+        FitText(cr, names[c.Index], 170, 40, 176, 40, 24, ts);
         LeafSprig(cr, c.W - 22, 62, M_PI * 0.3, 18, 3, 70 + c.Index);
     });
 

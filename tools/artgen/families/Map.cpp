@@ -457,26 +457,38 @@ ARTGEN_FAMILY(Map) {
         Digit(cr, c, c.Index, 18, Hex(0xFFF4B0), Pal::Gold, false);
     });
     Sink.Sheet("MoneyBlur", "Images", 3, 1, 15, 25, [](cairo_t* cr, const TCell& c) {
-        // Digits rolling past: two smeared digits sliding down, three phases.
-        double off = c.Index * 8;
+        // A digit rolling past, smeared along its motion: bright gold streaks that fade at both
+        // ends, three phases of the roll.
+        TTextStyle ts;
+        ts.Fill = Hex(0xFFF4B0);
+        ts.FillBottom = Pal::Gold;
+        ts.OutlineWidth = 0;
+        ts.Shadow = false;
+        ts.Font = "PT Sans Caption Bold " + std::to_string(17 * 0.75);
         cairo_push_group(cr);
-        for (int k = 0; k < 2; ++k) {
-            TCell d = c;
-            d.H = 20;
-            cairo_save(cr);
-            cairo_translate(cr, 0, -14 + off + k * 16);
-            Digit(cr, d, (c.Index * 3 + k * 5) % 10, 17, Hex(0xFFF4B0), Pal::Gold, false);
-            cairo_restore(cr);
+        for (int k = -1; k <= 1; ++k) {
+            std::string d(1, char('0' + (c.Index * 3 + k + 4) % 10));
+            DrawText(cr, d, c.W / 2, c.H / 2 + k * 17 + c.Index * 5 - 5, ts);
         }
         cairo_pattern_t* p = cairo_pop_group(cr);
-        for (int s = -3; s <= 3; ++s) {
+        for (int s = -5; s <= 5; ++s) {
             cairo_save(cr);
-            cairo_translate(cr, 0, s * 1.5);
+            cairo_translate(cr, 0, s * 1.2);
             cairo_set_source(cr, p);
-            cairo_paint_with_alpha(cr, 0.22);
+            cairo_paint_with_alpha(cr, 0.16);
             cairo_restore(cr);
         }
         cairo_pattern_destroy(p);
+        // Fade the streak out towards the top and bottom edges.
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, c.H);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 0.3, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0.7, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_source(cr, fade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(fade);
     });
     Sink.Sheet("InGameMenuButton", "Images", 3, 1, 60, 30, [](cairo_t* cr, const TCell& c) {
         WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 2);

@@ -68,7 +68,7 @@ void Cloud(cairo_t* cr, double cx, double cy, double w, double h, uint64_t seed,
     }
     auto shape = [&](cairo_t* k) {
         for (const Puff& p : puffs) EllipsePath(k, p.X, p.Y, p.R, p.R);
-        RoundedRectPath(k, cx - w / 2 + h * 0.1, cy - h * 0.05, w - h * 0.2, h * 0.35, h * 0.17);
+        EllipsePath(k, cx, cy + h * 0.1, w / 2 - h * 0.12, h * 0.2);
     };
     cairo_save(cr);
     cairo_push_group(cr);

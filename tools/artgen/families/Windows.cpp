@@ -185,10 +185,10 @@ ARTGEN_FAMILY(MenuWindows) {
         for (int layer = 0; layer < 2; ++layer)
             for (int i = 0; i < n; ++i) {
                 double a = (i + layer * 0.5) * 2 * M_PI / n;
-                double r0 = layer ? 72 : 76, len = layer ? 13 : 10;
+                double r0 = layer ? 70 : 73, len = layer ? 14 : 11;
                 cairo_save(cr);
                 cairo_translate(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
-                cairo_rotate(cr, a + M_PI + (layer ? 0.5 : -0.5));
+                cairo_rotate(cr, a + (layer ? 0.5 : -0.5));
                 cairo_move_to(cr, 0, 0);
                 cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.7, -len * 0.35, len, 0);
                 cairo_curve_to(cr, len * 0.7, len * 0.35, len * 0.3, len * 0.35, 0, 0);
