@@ -104,14 +104,6 @@ void Heroine(cairo_t* cr) {
         DrawBody(cr, shoe, Soft(Hex(0xE0602E), 1.4));
     }
     // Arms: the left one down holding a flower, the right one waving.
-    auto armL = [=](cairo_t* k) {
-        cairo_move_to(k, cx - 26, 128);
-        cairo_curve_to(k, cx - 44, 150, cx - 50, 180, cx - 46, 200);
-        cairo_line_to(k, cx - 36, 200);
-        cairo_curve_to(k, cx - 38, 178, cx - 32, 155, cx - 16, 136);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, armL, Soft(Skin, 1.4));
     auto armR = [=](cairo_t* k) {
         cairo_move_to(k, cx + 22, 130);
         cairo_curve_to(k, cx + 44, 120, cx + 58, 100, cx + 62, 72);
@@ -146,6 +138,19 @@ void Heroine(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
     Outline(cr, dress, Pal::Ink, 1.8);
+    auto armL = [=](cairo_t* k) {
+        cairo_move_to(k, cx - 24, 124);
+        cairo_curve_to(k, cx - 40, 140, cx - 50, 170, cx - 47, 198);
+        cairo_line_to(k, cx - 37, 199);
+        cairo_curve_to(k, cx - 38, 174, cx - 30, 148, cx - 14, 132);
+        cairo_close_path(k);
+    };
+    DrawBody(cr, armL, Soft(Skin, 1.4));
+    // Puff sleeves.
+    for (int s = -1; s <= 1; s += 2) {
+        auto sleeve = [=](cairo_t* k) { EllipsePath(k, cx + s * 22, 126, 11, 9); };
+        DrawBody(cr, sleeve, Soft(Hex(0x5CC65A), 1.5));
+    }
     auto handL = [=](cairo_t* k) { EllipsePath(k, cx - 41, 202, 8, 8); };
     DrawBody(cr, handL, Soft(Skin, 1.4));
     // A flower in the left hand.
@@ -162,6 +167,16 @@ void Heroine(cairo_t* cr) {
     DrawBody(cr, hairBack, Soft(Hair));
     auto head = [=](cairo_t* k) { EllipsePath(k, cx, 76, 32, 32); };
     DrawBody(cr, head, Soft(Skin, 1.6));
+    // Side locks framing the face.
+    for (int s = -1; s <= 1; s += 2) {
+        auto lock = [=](cairo_t* k) {
+            cairo_move_to(k, cx + s * 30, 56);
+            cairo_curve_to(k, cx + s * 40, 74, cx + s * 38, 96, cx + s * 30, 108);
+            cairo_curve_to(k, cx + s * 28, 92, cx + s * 26, 74, cx + s * 24, 62);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, lock, Soft(Hair));
+    }
     // Fringe.
     auto fringe = [=](cairo_t* k) {
         cairo_move_to(k, cx - 38, 72);
@@ -555,7 +570,6 @@ ARTGEN_FAMILY(Splash) {
     // Loading bar.
     Sink.Sheet("LoadingBarBG", "Images/Splash", 1, 1, 304, 70, [](cairo_t* cr, const TCell&) {
         Plaque(cr, 2, 24, 300, 44, 20);
-        Plaque(cr, 62, 2, 180, 30, 14, Hex(0xC07A40));
         Slot(cr, 21, 38, 262, 18, 8);
         LeafSprig(cr, 6, 46, M_PI, 20, 4, 41);
         LeafSprig(cr, 298, 46, 0, 20, 4, 42);
@@ -648,7 +662,7 @@ ARTGEN_FAMILY(Splash) {
         cairo_pattern_destroy(g);
     });
     Sink.Sheet("LoadingText", "Images/Splash", 1, 1, 166, 32,
-               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 21); });
+               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 24); });
     Sink.Sheet("LoadingClickAnywhere", "Images/Splash", 1, 1, 70, 18,
-               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Щёлкните!", 14); });
+               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Щёлкните!", 15); });
 }

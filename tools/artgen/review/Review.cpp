@@ -405,6 +405,8 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(out);
     const std::vector<std::pair<std::string, std::function<void(cairo_t*)>>> screens = {
+        {"logo-1", [](cairo_t* cr) { Draw(cr, "CompanyLogo1", 0, 0); }},
+        {"logo-2", [](cairo_t* cr) { Draw(cr, "CompanyLogo2", 0, 0); }},
         {"splash-loading", [](cairo_t* cr) { Splash(cr, 0.62); }},
         {"splash-loaded", [](cairo_t* cr) { Splash(cr, 1.0); }},
         {"menu", [](cairo_t* cr) { Menu(cr, 0); }},
