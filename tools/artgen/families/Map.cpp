@@ -14,6 +14,7 @@
 //   MoneyPanel      157x60 at (643,0), the coin on the left and a slot for the centred counter
 //   Money 10x1 of 15x20 (the counter's defaults), MoneyBlur 3x1 of 15x25 (rolling digits)
 //   InGameMenuButton 3x1 of 60x30, the round panel's menu button
+//   MovingClouds    1x2 of 240x100, a long and a small cloud drifting over the painted places
 
 #include "core/Registry.h"
 #include "core/Style.h"
@@ -489,6 +490,13 @@ ARTGEN_FAMILY(Map) {
         cairo_set_source(cr, fade);
         cairo_paint(cr);
         cairo_pattern_destroy(fade);
+    });
+    // The drifting clouds of the map, the level selection and the garden: two kinds.
+    Sink.Sheet("MovingClouds", "Images", 1, 2, 240, 100, [](cairo_t* cr, const TCell& c) {
+        if (c.Index == 0)
+            Cloud(cr, c.W / 2, c.H / 2 + 8, c.W - 24, c.H - 24, 91, 0.95);
+        else
+            Cloud(cr, c.W / 2, c.H / 2 + 10, c.W * 0.7, c.H * 0.6, 92, 0.9);
     });
     Sink.Sheet("InGameMenuButton", "Images", 3, 1, 60, 30, [](cairo_t* cr, const TCell& c) {
         WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 2);

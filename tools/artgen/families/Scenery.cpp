@@ -61,14 +61,14 @@ void Cloud(cairo_t* cr, double cx, double cy, double w, double h, uint64_t seed,
     int n = 7;
     for (int i = 0; i < n; ++i) {
         double t = (i + 0.5) / n;
-        double x = cx - w / 2 + t * w;
+        double x = cx - w / 2 + h * 0.36 + t * (w - h * 0.72);
         double bump = std::sin(t * M_PI);
-        double r = h * (0.28 + 0.3 * bump) * rng.Range(0.85, 1.15);
-        puffs.push_back({x, cy + h * 0.18 - r * 0.5 + rng.Range(-2, 2), r});
+        double r = h * (0.26 + 0.22 * bump) * rng.Range(0.9, 1.1);
+        puffs.push_back({x, cy + h * 0.2 - r * 0.4 + rng.Range(-1.5, 1.5), r});
     }
     auto shape = [&](cairo_t* k) {
         for (const Puff& p : puffs) EllipsePath(k, p.X, p.Y, p.R, p.R);
-        EllipsePath(k, cx, cy + h * 0.1, w / 2 - h * 0.12, h * 0.2);
+        EllipsePath(k, cx, cy + h * 0.12, w / 2 - h * 0.34, h * 0.22);
     };
     cairo_save(cr);
     cairo_push_group(cr);
