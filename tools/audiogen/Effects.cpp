@@ -136,7 +136,7 @@ TSound LockerBreak() {
     AddNoiseBurst(s, 0, 0.006, 2600, 1500, 0.9, Env(0.0003, 0.01, 0.5, 0.05), 0.8, 0, 61);
     AddTone(s, Tone(TWave::Sine, 0, 0.01, 180, 90, Env(0.001, 0.02, 0.5, 0.08), 0.45));
     AddPartials(s, 0.003, 620, {{1, 0.2, 0.14}, {1.83, 0.14, 0.1}, {3.1, 0.08, 0.06}}, 1.0, 0, 0.001);
-    Crackles(s, 0.02, 0.22, 9, 1500, 4500, 0.45, 62);
+    Crackles(s, 0.02, 0.22, 9, 1500, 4500, 0.8, 62);
     return s;
 }
 
@@ -425,7 +425,7 @@ TSound Fireworks() {
     bang.Sweep = 0.5;
     bang.Seed = 182;
     AddTone(s, bang);
-    Crackles(s, 0.6, 1.1, 30, 2500, 7000, 0.55, 183);
+    Crackles(s, 0.6, 1.1, 34, 2500, 7000, 0.9, 183);
     ApplyReverb(s, 0.35, 0.8, 0.3);
     return s;
 }
@@ -447,17 +447,24 @@ TSound MonsterRoars() {
     for (int i = 0; i < 2; ++i) {
         TTone t = Tone(TWave::Saw, 0, 0.75, i ? 92 : 88, i ? 66 : 62, Env(0.08, 0.2, 0.85, 0.35), 0.45);
         t.Sweep = 1.0;
-        t.LowPass = 1500;
-        t.LowPassEnd = 500;
+        t.LowPass = 2600;
+        t.LowPassEnd = 700;
         t.LowQ = 2.0;
         t.VibRate = 7;
         t.VibDepth = 0.7;
         t.Pan = i ? 0.3 : -0.3;
         AddTone(s, t);
     }
-    TTone breath = Tone(TWave::Noise, 0, 0.75, 0, 0, Env(0.1, 0.2, 0.8, 0.35), 0.35);
-    breath.BandPass = 700;
-    breath.BandPassEnd = 400;
+    // The open mouth: a vowel-like band of the growl and of rough breath.
+    TTone mouth = Tone(TWave::Saw, 0, 0.75, 90, 64, Env(0.08, 0.2, 0.85, 0.35), 0.5);
+    mouth.Sweep = 1.0;
+    mouth.BandPass = 950;
+    mouth.BandPassEnd = 600;
+    mouth.Q = 3;
+    AddTone(s, mouth);
+    TTone breath = Tone(TWave::Noise, 0, 0.75, 0, 0, Env(0.1, 0.2, 0.8, 0.35), 0.4);
+    breath.BandPass = 1300;
+    breath.BandPassEnd = 600;
     breath.Q = 2;
     breath.Seed = 201;
     AddTone(s, breath);

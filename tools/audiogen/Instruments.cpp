@@ -274,7 +274,7 @@ void PlayNote(TSound& s, TInstrument ins, double start, double hold, double midi
         t.Start = start;
         t.Hold = hold;
         t.Env = Env(0.3, 0.4, 0.8, 0.6);
-        t.LowPass = 1600;
+        t.LowPass = 1200;
         t.Pan = pan;
         const double detune[3] = {-0.09, 0.0, 0.08};
         for (int i = 0; i < 3; ++i) {
@@ -305,7 +305,7 @@ void PlayNote(TSound& s, TInstrument ins, double start, double hold, double midi
         for (int i = 0; i < 4; ++i) {
             t.Freq = f * std::pow(2.0, detune[i] / 12.0);
             t.VibRate = 5.1 + 0.3 * i;
-            t.Gain = 0.085 * v;
+            t.Gain = 0.11 * v;
             t.Pan = std::clamp(pan + (i - 1.5) * 0.3, -1.0, 1.0);
             AddTone(s, t);
         }
@@ -326,7 +326,7 @@ void PlayNote(TSound& s, TInstrument ins, double start, double hold, double midi
         t.VibDelay = 0.25;
         t.Pan = pan;
         t.Freq = f;
-        t.Gain = 0.2 * v;
+        t.Gain = 0.3 * v;
         AddTone(s, t);
         t.Freq = f * 1.004;
         t.Pan = std::clamp(pan + 0.2, -1.0, 1.0);

@@ -39,7 +39,8 @@ struct TNote {
     double Start, End;
     double Midi;
     double Vel;
-    int Voice; // index into voices, or -1 - drum index
+    int Voice;        // index into voices, or -1 - drum index
+    double Strum = 0; // seconds after Start: the strings of a strummed chord follow each other
 };
 
 struct TSection {
@@ -169,11 +170,23 @@ std::vector<std::string> Split(const std::string& s) {
     return out;
 }
 
+// Step words joined; a word written as 7*x... repeats its steps that many times.
 std::string Steps(const std::vector<std::string>& words, size_t from) {
     std::string out;
-    for (size_t i = from; i < words.size(); ++i)
+    for (size_t i = from; i < words.size(); ++i) {
+        std::string word;
         for (char ch : words[i])
-            if (ch != '|') out += ch;
+            if (ch != '|') word += ch;
+        int times = 1;
+        size_t star = word.find('*');
+        if (star != std::string::npos && star > 0 && star < 3 &&
+            std::all_of(word.begin(), word.begin() + long(star),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            times = std::stoi(word.substr(0, star));
+            word = word.substr(star + 1);
+        }
+        for (int t = 0; t < times; ++t) out += word;
+    }
     return out;
 }
 
@@ -529,9 +542,10 @@ void RenderPattern(const std::string& pattern, const TSection& sec, int beats, i
         double vel = std::isupper(static_cast<unsigned char>(ch)) ? 1.0 : 0.8;
         char lower = char(std::tolower(ch));
         if (lower == 'c') {
+            int string = 0;
             for (double m : Voicing(chord, oct)) {
                 sounding.push_back(out.size());
-                out.push_back({at, at, m, vel, voiceIndex});
+                out.push_back({at, at, m, vel, voiceIndex, 0.007 * string++});
             }
         } else if (lower == 'a') {
             std::vector<double> t = Voicing(chord, oct);
@@ -646,7 +660,7 @@ void Render(const TScore& score, bool loop, TSound& out) {
         // A touch of human timing and touch; never before the start of the track.
         double jitter = 0.004 * human.Next();
         double vel = n.Vel * (1.0 + 0.07 * human.Next());
-        start = std::max(0.0, start + jitter);
+        start = std::max(0.0, start + jitter) + n.Strum;
         double hold = std::max(0.02, end - start);
         uint32_t seed = uint32_t(i * 7919 + 17);
         if (n.Voice >= 0) {

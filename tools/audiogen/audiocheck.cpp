@@ -4,7 +4,7 @@
 // -1 dBFS, is not silent, effects start and end in silence, and looped tracks
 // join their end to their start without a jump in signal or level.
 //
-//   audiocheck <game folder>
+//   audiocheck [-v] <game folder>      (-v prints the measurements)
 
 #include "AudioList.h"
 #include "OggFile.h"
@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 int Failures = 0;
+bool Verbose = false;
 
 void Report(const std::string& name, const std::string& problem) {
     ++Failures;
@@ -80,6 +81,9 @@ void CheckLevels(const std::string& name, const TSound& s) {
     double loud = LoudestRms(s, 0.05);
     if (loud < DbToGain(-40.0))
         Report(name, "silent (loudest RMS " + std::to_string(GainToDb(loud)) + " dBFS)");
+    if (Verbose)
+        std::printf("%-18s %d ch %7.3f s  peak %6.2f dBFS  loudest 50 ms %6.2f dBFS\n", name.c_str(),
+                    s.Channels, s.Seconds(), GainToDb(peak), GainToDb(loud));
 }
 
 void CheckEffect(const fs::path& folder, std::string_view n) {
@@ -123,18 +127,29 @@ void CheckTrack(const fs::path& folder, const TTrackInfo& track) {
             Report(name, "loop seam jumps by " + std::to_string(jump) + " (neighbouring steps up to " +
                              std::to_string(normal) + ")");
         if (std::fabs(x[0]) > 0.3 || std::fabs(x[n - 1]) > 0.3) Report(name, "loop seam is far from zero");
+        if (Verbose)
+            std::printf("%-18s seam %s: first %+.4f last %+.4f jump %.4f (steps nearby up to %.4f)\n",
+                        name.c_str(), ch ? "right" : "left", x[0], x[n - 1], jump, normal);
     }
     // Levels on both sides of the seam match within 6 dB.
     size_t second = std::min<size_t>(n / 4, SampleRate);
     double head = Rms(s, 0, second), tail = Rms(s, n - second, second);
     double diff = std::fabs(GainToDb(head) - GainToDb(tail));
     if (diff > 6.0) Report(name, "level differs by " + std::to_string(diff) + " dB across the loop seam");
+    if (Verbose)
+        std::printf("%-18s level over the last and first second: %.2f / %.2f dBFS\n", name.c_str(),
+                    GainToDb(tail), GainToDb(head));
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "-v") {
+        Verbose = true;
+        --argc;
+        ++argv;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: audiocheck <game folder>\n");
+        std::fprintf(stderr, "usage: audiocheck [-v] <game folder>\n");
         return 2;
     }
     fs::path game = argv[1];
