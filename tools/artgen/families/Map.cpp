@@ -177,25 +177,37 @@ void Island(cairo_t* cr, const TCell& c, int n) {
         Cloud(cr, 172, 104, 40, 20, 6);
         break;
     }
-    case 3: { // Jungle: a rocky peak in a dense green canopy.
+    case 3: { // Jungle: a rocky peak with a waterfall over a dense canopy of palms and trees.
         Ground(cr, w, h, 90, {Hex(0x2E8C34), 13});
         auto peak = [](cairo_t* k) {
-            cairo_move_to(k, 50, 76);
-            cairo_line_to(k, 78, 14);
-            cairo_line_to(k, 92, 24);
-            cairo_line_to(k, 118, 76);
+            cairo_move_to(k, 46, 80);
+            cairo_curve_to(k, 60, 50, 70, 20, 80, 12);
+            cairo_line_to(k, 90, 20);
+            cairo_curve_to(k, 100, 36, 112, 60, 124, 80);
             cairo_close_path(k);
         };
-        DrawBody(cr, peak, TBodyStyle{Hex(0x8A8478)});
-        // A waterfall down the peak.
-        cairo_move_to(cr, 84, 26);
-        cairo_curve_to(cr, 86, 50, 82, 60, 86, 82);
-        cairo_set_source_rgba(cr, 0.8, 0.95, 1, 0.9);
-        cairo_set_line_width(cr, 4);
+        TBodyStyle rock;
+        rock.Base = Hex(0x8A8478);
+        rock.RimWidth = 3;
+        DrawBody(cr, peak, rock);
+        // Moss on the peak and the waterfall down its face.
+        for (int i = 0; i < 5; ++i)
+            Leaf(cr, 62 + i * 12, 46 + (i % 2) * 10, -M_PI / 2 + (i - 2) * 0.5, 12, Pal::Leaf);
+        cairo_move_to(cr, 84, 22);
+        cairo_curve_to(cr, 86, 48, 82, 62, 86, 86);
+        cairo_set_source_rgba(cr, 0.85, 0.97, 1, 0.95);
+        cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
-        for (int i = 0; i < 9; ++i)
-            Bush(cr, 26 + i * 15 + rng.Range(-4, 4), 92 + (i % 2) * 8, rng.Range(14, 19), rng.NextU64(),
-                 Hex(0x2F9A38), Hex(0xFF6F5E), i % 3 == 0 ? 1 : 0);
+        cairo_move_to(cr, 83, 30);
+        cairo_curve_to(cr, 84, 50, 81, 62, 84, 84);
+        cairo_set_source_rgba(cr, 0.5, 0.8, 0.95, 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        Palm(cr, 42, 98, 40, 56, 36, 31);
+        Palm(cr, 130, 100, 132, 58, 34, 32);
+        for (int i = 0; i < 8; ++i)
+            Bush(cr, 30 + i * 16 + rng.Range(-3, 3), 96 + (i % 2) * 7, rng.Range(13, 17), rng.NextU64(),
+                 Mix(Hex(0x2F9A38), Hex(0x1F7A2A), rng.Next()), Hex(0xFF6F5E), i % 3 == 0 ? 1 : 0);
         break;
     }
     case 4: { // Flower meadow.

@@ -9,7 +9,7 @@
 //   SplashQuenna 170x300       the heroine on the beach at (50, 250)
 //   SplashQuennaHair 2x1 of 60x90   her ponytail in two swings, at (SplashQuenna + (112, 40))
 //   SplashFloristSign 180x80   the shop sign on the kiosk's roof at (570, 150)
-//   SplashFlorist 130x170      the florist fairy behind the counter at (610, 262)
+//   SplashFlorist 130x170      the florist fairy hovering by her kiosk at (420, 236)
 //   SplashLogo 440x200         the game's title at (180, 14)
 // Loading bar, at (256, 526) (sizes chosen so the fill of 262x18 lies centred under the caption
 // plates at +69 and +117): LoadingBarBG 304x70, LoadingBarFill 262x18, LoadingBarFillEdge 4x1 of
@@ -268,6 +268,31 @@ void Florist(cairo_t* cr) {
 void Kiosk(cairo_t* cr, double x, double y) {
     // Back wall.
     Panel(cr, x + 10, y + 40, 230, 200, 8, pkWood);
+    // A shelf of potted plants and two hanging baskets on the back wall.
+    Plaque(cr, x + 20, y + 124, 210, 10, 4, Hex(0x8A5A2A));
+    TRng pots(45);
+    for (int i = 0; i < 6; ++i) {
+        double px = x + 38 + i * 35;
+        Bush(cr, px, y + 110, 13, pots.NextU64(), Pal::Leaf, i % 2 ? Hex(0xFF8FB8) : Pal::Gold, 2);
+        auto pot = [=](cairo_t* k) {
+            cairo_move_to(k, px - 10, y + 108);
+            cairo_line_to(k, px + 10, y + 108);
+            cairo_line_to(k, px + 7, y + 124);
+            cairo_line_to(k, px - 7, y + 124);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, pot, Soft(Hex(0xD0703A), 1.3));
+    }
+    for (double bx : {x + 60, x + 190}) {
+        Rope(cr, bx, y + 50, bx, y + 70, 2);
+        Bush(cr, bx, y + 84, 15, uint64_t(bx), Pal::Leaf, Pal::Coral, 3);
+        auto basket = [=](cairo_t* k) {
+            cairo_move_to(k, bx - 14, y + 80);
+            cairo_curve_to(k, bx - 12, y + 96, bx + 12, y + 96, bx + 14, y + 80);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, basket, Soft(Hex(0xC99A5A), 1.3));
+    }
     // Counter.
     Plaque(cr, x, y + 150, 250, 100, 10, Hex(0xB8743C));
     // Flower buckets along the counter's front.

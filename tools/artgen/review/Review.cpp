@@ -112,7 +112,7 @@ void Splash(cairo_t* cr, double fraction) {
     Draw(cr, "SplashWaterBlink", 300, 306);
     Draw(cr, "SplashFloristSign", 570, 150);
     Draw(cr, "SplashLogo", 180, 14);
-    Draw(cr, "SplashFlorist", 610, 262);
+    Draw(cr, "SplashFlorist", 420, 236);
     Draw(cr, "SplashQuenna", 50, 250);
     Draw(cr, "SplashQuennaHair", 162, 290, P(2, 1, 0));
     const double x = 256, y = 526;
