@@ -99,7 +99,8 @@ unsigned char CharToFontCode(char32_t ch) {
     if (ch >= 0x20 && ch <= 0x7E) return static_cast<unsigned char>(ch);
     if (ch == 0x0401) return FontCodeYoUpper;
     if (ch == 0x0451) return FontCodeYoLower;
-    if (ch >= 0x0410 && ch <= 0x044F) return static_cast<unsigned char>(FontCodeCyrUpperFirst + (ch - 0x0410));
+    if (ch >= 0x0410 && ch <= 0x044F)
+        return static_cast<unsigned char>(FontCodeCyrUpperFirst + (ch - 0x0410));
     return 0;
 }
 

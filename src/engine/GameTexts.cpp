@@ -49,8 +49,9 @@ bool ParseTextFile(std::string_view content, std::vector<TTextEntry>& entries, s
         if (key.empty() || !std::all_of(key.begin(), key.end(), IsKeyChar))
             return fail("a key is made of letters, digits and '_'");
         for (auto& e : parsed)
-            if (e.Key == key) return fail("key " + std::string(key) + " repeated (first on line " +
-                                          std::to_string(e.Line) + ")");
+            if (e.Key == key)
+                return fail("key " + std::string(key) + " repeated (first on line " + std::to_string(e.Line) +
+                            ")");
         parsed.push_back({std::string(key), std::string(Trim(line.substr(eq + 1))), font, lineNo});
     }
     entries = std::move(parsed);
@@ -82,7 +83,8 @@ bool TGameTexts::LoadFolder(const std::string& folder, std::string& errors) {
         content << in.rdbuf();
         std::string error;
         if (!in || !AddFile(path.stem().string(), content.str(), error)) {
-            errors += "Bad text file " + path.string() + ": " + (error.empty() ? "not readable" : error) + "\n";
+            errors +=
+                "Bad text file " + path.string() + ": " + (error.empty() ? "not readable" : error) + "\n";
             all = false;
         }
     }

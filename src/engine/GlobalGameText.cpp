@@ -8,8 +8,8 @@ int TGlobalGameText::TextWidth(std::string_view Text, int Spacing, float Scale) 
     return TextAdvance(FontKind, ConvertText(FontKind, Text), Spacing, Scale);
 }
 
-int TGlobalGameText::DrawText(float X, float Y, std::string_view Text, float Scale, int Spacing, uint8_t Alpha,
-                              int MaxWidth, int ColorKind) {
+int TGlobalGameText::DrawText(float X, float Y, std::string_view Text, float Scale, int Spacing,
+                              uint8_t Alpha, int MaxWidth, int ColorKind) {
     if (!(Scale > 0)) return 0;
     const std::string codes = ConvertText(FontKind, Text);
     const int halfW = int(std::nearbyint(double(Scale) / 2 * OrigLetterWidth));
@@ -27,8 +27,9 @@ int TGlobalGameText::DrawText(float X, float Y, std::string_view Text, float Sca
             // The story font's glyphs sit a few pixels up or down; the other
             // fonts have no raise.
             const float raise = float(GlyphRaise(FontKind, c)) * Scale;
-            VrtImgList->DrawSmooth(font.ImageOf(c, ColorKind), X + float(pen - halfW), Y - float(halfH) + raise,
-                                   0, 0, 0, Scale, Scale, tint, tint, tint, Alpha, pattern);
+            VrtImgList->DrawSmooth(font.ImageOf(c, ColorKind), X + float(pen - halfW),
+                                   Y - float(halfH) + raise, 0, 0, 0, Scale, Scale, tint, tint, tint, Alpha,
+                                   pattern);
         }
         pen += advance;
     }
@@ -37,8 +38,8 @@ int TGlobalGameText::DrawText(float X, float Y, std::string_view Text, float Sca
 
 void TGlobalGameText::LoadLetterSize() {
     if (!VrtImgList) return;
+    // An image that is not loaded answers the defaults, the current size.
     const std::string& image = GameFont(FontKind).WhiteImage;
-    if (!VrtImgList->Find(image)) return;
     OrigLetterWidth = VrtImgList->PatternWidth(image, OrigLetterWidth);
     OrigLetterHeight = VrtImgList->PatternHeight(image, OrigLetterHeight);
 }

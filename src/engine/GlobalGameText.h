@@ -31,8 +31,8 @@ public:
     // text stops before the first glyph that would end beyond MaxWidth pixels.
     // Returns the pen position reached (the drawn width). Nothing happens
     // unless Scale > 0.
-    int DrawText(float X, float Y, std::string_view Text, float Scale, int Spacing, uint8_t Alpha, int MaxWidth,
-                 int ColorKind);
+    int DrawText(float X, float Y, std::string_view Text, float Scale, int Spacing, uint8_t Alpha,
+                 int MaxWidth, int ColorKind);
 
     // Takes the letter cell from the white strip once the images are loaded.
     void LoadLetterSize();

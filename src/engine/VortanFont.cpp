@@ -12,7 +12,11 @@ bool IsUtf8(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = c < 0x80             ? 0
+                    : (c & 0xE0) == 0xC0 ? 1
+                    : (c & 0xF0) == 0xE0 ? 2
+                    : (c & 0xF8) == 0xF0 ? 3
+                                         : -1;
         if (extra < 0 || i + extra >= s.size()) return false;
         for (int k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -72,8 +76,8 @@ void TVortanFont::ReleaseDeviceFont() {
 void TVortanFont::RestoreDeviceFont() {
     if (FDeviceFont) return;
     FError.clear();
-    FDeviceFont = CreateSystemTextFont(FFaceName, FSize, FStyle & fsBold, FStyle & fsItalic, FStyle & fsUnderline,
-                                       FStyle & fsStrikeOut, FError);
+    FDeviceFont = CreateSystemTextFont(FFaceName, FSize, FStyle & fsBold, FStyle & fsItalic,
+                                       FStyle & fsUnderline, FStyle & fsStrikeOut, FError);
 }
 
 void TVortanFont::DropLines() {

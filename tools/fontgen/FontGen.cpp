@@ -143,16 +143,16 @@ bool MakeFont(TGameFontKind kind, const fs::path& gameDir) {
     TStripResult main, other;
     switch (kind) {
     case fkAirstripComment:
-        if (!RenderStrip(font, font.Glyphs(), font.WhiteImage, font.CellWidth, font.CellHeight, CommentStyle(),
-                         imageFolder, main))
+        if (!RenderStrip(font, font.Glyphs(), font.WhiteImage, font.CellWidth, font.CellHeight,
+                         CommentStyle(), imageFolder, main))
             return false;
         break;
     case fkAirstripNormal:
     case fkAirStripNormalEN:
-        if (!RenderStrip(font, font.Glyphs(), font.WhiteImage, font.CellWidth, font.CellHeight, GlobalStyle(false),
-                         imageFolder, main) ||
-            !RenderStrip(font, font.Glyphs(), font.YellowImage, font.CellWidth, font.CellHeight, GlobalStyle(true),
-                         imageFolder, other))
+        if (!RenderStrip(font, font.Glyphs(), font.WhiteImage, font.CellWidth, font.CellHeight,
+                         GlobalStyle(false), imageFolder, main) ||
+            !RenderStrip(font, font.Glyphs(), font.YellowImage, font.CellWidth, font.CellHeight,
+                         GlobalStyle(true), imageFolder, other))
             return false;
         break;
     case fkComic:
@@ -161,14 +161,15 @@ bool MakeFont(TGameFontKind kind, const fs::path& gameDir) {
             return false;
         break;
     case fkBlackadder:
-        if (!RenderStrip(font, font.Glyphs(), font.WhiteImage, font.CellWidth, font.CellHeight, StoryStyle(false),
-                         imageFolder, main) ||
+        if (!RenderStrip(font, font.Glyphs(), font.WhiteImage, font.CellWidth, font.CellHeight,
+                         StoryStyle(false), imageFolder, main) ||
             !RenderStrip(font, font.CapsGlyphs(), font.CapsImage, font.CapsCellWidth, font.CapsCellHeight,
                          StoryStyle(true), imageFolder, other))
             return false;
         // The capitals stand on a lower baseline in their taller letters;
         // the raise lifts them onto the small letters' line.
-        for (auto& g : font.CapsGlyphs()) font.Raise[g.Code] = int8_t(std::lround(main.Baseline - other.Baseline));
+        for (auto& g : font.CapsGlyphs())
+            font.Raise[g.Code] = int8_t(std::lround(main.Baseline - other.Baseline));
         break;
     }
 
@@ -184,7 +185,8 @@ bool MakeFont(TGameFontKind kind, const fs::path& gameDir) {
 
     fs::create_directories(gameDir / "Fonts");
     if (!WriteTables(font, gameDir / "Fonts")) {
-        std::fprintf(stderr, "fontgen: cannot write %s\n", (gameDir / "Fonts" / font.TableFile).string().c_str());
+        std::fprintf(stderr, "fontgen: cannot write %s\n",
+                     (gameDir / "Fonts" / font.TableFile).string().c_str());
         return false;
     }
     std::printf("fontgen: %-20s %3zu glyphs, %.1f px, baseline %.0f\n", font.KindName.c_str(),

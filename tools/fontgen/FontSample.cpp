@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
     DrawLine(cr, gameDir, fkComic, 556, 246, "Щука, ёжик, 100%.", 1.0, 0, 0);
     DrawLine(cr, gameDir, fkBlackadder, 40, 430, "Давным-давно, на Цветочном острове...", 1.0, 0, 0);
     DrawLine(cr, gameDir, fkBlackadder, 40, 470, "Жила-была добрая фея. Эта история", 1.0, 0, 0);
-    DrawLine(cr, gameDir, fkAirstripNormal, 40, 520, "Жили-были: Ёжик, Йод, Щука, Юла. 0123456789", 1.0, 1, 0);
+    DrawLine(cr, gameDir, fkAirstripNormal, 40, 520, "Жили-были: Ёжик, Йод, Щука, Юла. 0123456789", 1.0, 1,
+             0);
     DrawLine(cr, gameDir, fkAirstripNormal, 40, 555, "абвгдеёжзийклмнопрстуфхцчшщъыьэюя", 1.0, 1, 1);
 
     cairo_destroy(cr);

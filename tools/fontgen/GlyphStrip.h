@@ -19,10 +19,10 @@ struct TGlyphStyle {
     std::vector<std::pair<double, uint32_t>> Fill{{0, 0xFFFFFFFF}, {1, 0xFFFFF0D6}};
     double ShadowDX = 0.8, ShadowDY = 1.2, ShadowBlur = 1.0;
     uint32_t ShadowColor = 0x802B1408; // alpha is the shadow's strength
-    double Gloss = 0;                   // alpha of the white highlight on the upper half
-    double MinSqueeze = 0.8;            // widest glyphs may be narrowed down to this
-    double SizeFactor = 1.0;            // below 1: smaller than the largest size that fits
-    double SpaceWidth = 0.28;           // space advance in ems
+    double Gloss = 0;                  // alpha of the white highlight on the upper half
+    double MinSqueeze = 0.8;           // widest glyphs may be narrowed down to this
+    double SizeFactor = 1.0;           // below 1: smaller than the largest size that fits
+    double SpaceWidth = 0.28;          // space advance in ems
 };
 
 struct TStripResult {

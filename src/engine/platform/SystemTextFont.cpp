@@ -18,8 +18,10 @@ std::string Lower(std::string s) {
 std::string FaceFileName(const std::string& faceName, bool bold, bool italic) {
     const std::string face = Lower(faceName);
     std::string family = "LiberationSans";
-    if (face.find("times") != std::string::npos || face.find("serif") != std::string::npos) family = "LiberationSerif";
-    if (face.find("courier") != std::string::npos || face.find("mono") != std::string::npos) family = "LiberationMono";
+    if (face.find("times") != std::string::npos || face.find("serif") != std::string::npos)
+        family = "LiberationSerif";
+    if (face.find("courier") != std::string::npos || face.find("mono") != std::string::npos)
+        family = "LiberationMono";
     if (face.find("sans") != std::string::npos) family = "LiberationSans";
     const char* style = bold && italic ? "-BoldItalic" : bold ? "-Bold" : italic ? "-Italic" : "-Regular";
     return family + style + ".ttf";
@@ -55,14 +57,15 @@ public:
         out.Pixels.resize(size_t(argb->w) * size_t(argb->h));
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y)
-            std::memcpy(&out.Pixels[size_t(y) * size_t(argb->w)], static_cast<uint8_t*>(argb->pixels) + y * argb->pitch,
-                        size_t(argb->w) * 4);
+            std::memcpy(&out.Pixels[size_t(y) * size_t(argb->w)],
+                        static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, size_t(argb->w) * 4);
         SDL_UnlockSurface(argb);
         SDL_FreeSurface(argb);
         return !out.Empty();
     }
 
     int LineHeight() const override { return TTF_FontLineSkip(FFont); }
+    bool HasGlyph(char32_t ch) const override { return TTF_GlyphIsProvided32(FFont, Uint32(ch)) != 0; }
 
 private:
     TTF_Font* FFont;

@@ -15,6 +15,8 @@ public:
     // False for an empty text or when the renderer fails; out is then empty.
     virtual bool Render(const std::string& utf8, TPixelImage& out) = 0;
     virtual int LineHeight() const = 0;
+    // Whether the face has its own glyph for the character (no stand-in box).
+    virtual bool HasGlyph(char32_t ch) const = 0;
 };
 
 // Opens the face standing in for faceName ("Arial" and unknown names map to
