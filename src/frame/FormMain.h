@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/SplashScreen.h"
 #include "engine/LoadedImageList.h"
 #include "engine/MusicBox.h"
 #include "engine/SFXPlayer.h"
@@ -30,11 +31,19 @@
 #include "engine/VortanScreen.h"
 #include "engine/VortanTimer.h"
 #include "engine/platform/PlatformWindow.h"
+#include "frame/CompanyLogos.h"
+#include "frame/GameButton.h"
+#include "frame/GameConfirmWindow.h"
 #include "frame/GameFolders.h"
 #include "frame/GameScene.h"
 #include "frame/ImageLoader.h"
 #include "frame/LoadingBar.h"
+#include "frame/PanelMover.h"
+#include "frame/SceneTransition.h"
+#include "frame/ScreenDarkener.h"
+#include "frame/ValueUpDown.h"
 #include "frame/WindowTimer.h"
+#include "progress/ObjectiveInfo.h"
 
 class IClock;
 class IAudioDevice;
@@ -201,6 +210,71 @@ public:
     void RestoreAudio();
     // Before the window's components go: the general sound routines forget the players.
     void ReleaseMedia();
+
+    // -- Scenes, transition, logos, splash, main menu, confirm window and the
+    //    objective window (FormMainScenes.cpp, FormMainMenus.cpp) --
+    TSceneTransition SceneTransition1;
+    TCompanyLogos CompanyLogos1;
+    TSplashScreen SplashScreen1;
+    TScreenDarkener ScreenDarkener1;
+    TPanelMover WelcomePanelMover, MenuPanelMover;
+    TValueUpDown MenuTitlePulser;
+    TGameButton ChangePlayerLink, PlayButton, OptionsButton, TrophiesButton, HighScoresButton, HelpButton,
+        ExitButton;
+    TGameConfirmWindow ConfirmWindow1;
+    TObjectiveInfo ObjectiveInfo1;
+    // Scene bookkeeping beside UnderlyingScene.
+    TGameSceneValues TrophiesReturnScene = gsMenu;
+    TGameSceneValues HelpReturnScene = gsMenu;
+    TGameSceneValues TrophyReturnScene = gsMainGame;
+    TGameSceneValues CreditsOpenedFrom = gsOptions;
+    int IslandReturn = 0;
+    bool IntroStoryShown = false;
+    bool PausedBeforeMenu = false;
+    // The menu was left through its play button (its images go then).
+    bool MenuLeftByPlay = false;
+    // The player greeted on the welcome panel.
+    std::string CurrentPlayerName;
+    // The round the objective window announces.
+    int RoundIsland = 1, RoundLevel = 1;
+    TGameObjective RoundObjective = goTargetFruits;
+    void CreateSceneComponents();
+    // Every widget whose size comes from its image, once the main images are in.
+    void ResolveSceneSizes();
+    // "Transition": the iris from the current scene to Target.
+    void StartTransition(TGameSceneValues Target);
+    void TransitionStartToSwitch(TGameSceneValues OldScene, TGameSceneValues NewScene);
+    void LeaveScene(TGameSceneValues OldScene, TGameSceneValues NewScene);
+    void EnterScene(TGameSceneValues OldScene, TGameSceneValues NewScene);
+    // The round can pause in gsMainGame and gsObjectiveInfo (and in a playing bonus stage).
+    bool RoundCanPause() const;
+    // Shows the state of Paused on the round's components.
+    void ApplyPaused();
+    void SplashClick();
+    void ConfirmHidingComplete(bool PositiveAnswer);
+    // Opens the question of a kind over its underlying scene (gsConfirmWindow).
+    void OpenConfirm(int Kind);
+    // Announces a round: the objective window rises over the round scene.
+    void ShowObjectiveInfo(int Island, int Level, TGameObjective Objective);
+    // The main images at once, without logos or splash (the driver's --play).
+    void LoadMainImagesAtOnce();
+    // Starts a level with no logos, splash or menus: the objective window
+    // rises over the round (the driver's --play).
+    void PlayLevelAtOnce(int Island, int Level);
+    void DrawMenuBackdrop();
+    // The current player's name and "!" in the screen text font.
+    void DrawPlayerGreeting(int X, int Y);
+    // Mouse routing of the scenes above; false when the scene is not one of them.
+    bool RouteSceneMouseDown(int X, int Y, TMouseButton Button);
+    bool RouteSceneMouseMove(int X, int Y);
+    bool RouteSceneMouseUp(int X, int Y, TMouseButton Button);
+    void CreateMenuButtons();
+    // Hit size from the image; the three-pattern images shift when pressed.
+    void ResolveButton(TGameButton& Button);
+    void LoadConfirmTexts();
+    // The seven menu buttons, in their routing order.
+    TGameButton* MenuButtons[7] = {};
+    bool MenuBackdropMissing = false;
 
     // ===== Window state ==========================================================
     std::string Caption = "Quillmere (RU)";

@@ -113,6 +113,7 @@ void TFormMain::CreateComponents() {
     VortanScreen1.ReleaseResourceHooks.push_back([this] { VortanImageList1->DropTextures(); });
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
     CreateMediaComponents();
+    CreateSceneComponents();
 }
 
 void TFormMain::FormShow() {

@@ -1,6 +1,8 @@
 // TFormMain: the frame and the frame function of every scene.
 #include "frame/FormMain.h"
 
+#include <string>
+
 const TFormMain::TSceneFrameFunction TFormMain::SceneFrames[GameSceneCount] = {
     &TFormMain::FrameCompanyLogos, &TFormMain::FrameSplash,
     &TFormMain::FrameMenu,         &TFormMain::FramePlayerSelect,
@@ -53,6 +55,7 @@ void TFormMain::RunFrame() {
     (this->*SceneFrames[GameScene.Value() < GameSceneCount ? GameScene.Value() : gsCompanyLogos])();
     // 8. The scene transition over everything.
     FrameStepReached(fsTransition);
+    SceneTransition1.UpdateAndDraw();
     // 9. The text font's and the image list's drawing close.
     FrameStepReached(fsCloseDrawing);
     // 10. End of scene and present.
@@ -60,19 +63,17 @@ void TFormMain::RunFrame() {
     VortanScreen1.EndFrame();
 }
 
-// Entering and leaving scenes: image groups, music and the set-up of the
-// components of the new scene.
-void TFormMain::GameSceneChange(TGameSceneValues, TGameSceneValues) {}
-
 uint32_t TFormMain::BoardChecksum() const {
     return 0;
 }
 
 // ----- Shared pictures ------------------------------------------------------------
 
-void TFormMain::DrawRoundScene() {}
+void TFormMain::DrawRoundScene() {
+    // The round background of the island, loaded on first use.
+    ImageLoader1.DrawBackground("GameBG" + std::to_string(RoundIsland), 0, 0);
+}
 void TFormMain::DrawBonusStageScene() {}
-void TFormMain::DrawMenuScene() {}
 void TFormMain::DrawPlayerSelectScene() {}
 void TFormMain::DrawIslandScene() {}
 
@@ -90,22 +91,9 @@ void TFormMain::DrawUnderlyingScene() {
     }
 }
 
-void TFormMain::DrawDarkener() {
-    TGameSceneValues scene = GameScene.Value();
-    if (scene == gsConfirmWindow || scene == gsAddPlayer || scene == gsAddInitialPlayer) return;
-}
-
 // ----- Scene frame functions ------------------------------------------------------
 // Each updates and draws its scene's components in a fixed order; a
 // component's update and its drawing are one call.
-
-void TFormMain::FrameCompanyLogos() {}
-
-void TFormMain::FrameSplash() {}
-
-void TFormMain::FrameMenu() {
-    DrawMenuScene();
-}
 
 void TFormMain::FramePlayerSelect() {
     DrawPlayerSelectScene();
@@ -157,10 +145,6 @@ void TFormMain::FrameHelp() {}
 
 void TFormMain::FrameLevelSel() {}
 
-void TFormMain::FrameObjectiveInfo() {
-    DrawRoundScene();
-}
-
 void TFormMain::FrameStageResult() {
     DrawRoundScene();
 }
@@ -181,16 +165,6 @@ void TFormMain::FrameNewTrophy() {
 
 void TFormMain::FrameNewIncentive() {
     DrawRoundScene();
-}
-
-void TFormMain::FrameConfirmWindow() {
-    if (ConfirmKind == 1 || ConfirmKind == 4)
-        DrawMenuScene();
-    else if (ConfirmKind == 2 || ConfirmKind == 3)
-        DrawPlayerSelectScene();
-    else
-        DrawRoundScene();
-    DrawDarkener();
 }
 
 void TFormMain::FrameAddPlayer() {

@@ -2,10 +2,22 @@
 // current scene to the widgets, the board and the tools of that scene.
 #include "frame/FormMain.h"
 
-void TFormMain::FormMouseDown(int, int, TMouseButton) {}
+#include "frame/FrameCursor.h"
 
-void TFormMain::FormMouseMove(int, int) {}
+void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
+    if (SceneTransition1.BlocksInput()) return;
+    RouteSceneMouseDown(X, Y, Button);
+}
 
-void TFormMain::FormMouseUp(int, int, TMouseButton) {}
+void TFormMain::FormMouseMove(int X, int Y) {
+    FrameCursor = fcArrow;
+    if (SceneTransition1.BlocksInput()) return;
+    RouteSceneMouseMove(X, Y);
+}
+
+void TFormMain::FormMouseUp(int X, int Y, TMouseButton Button) {
+    if (SceneTransition1.BlocksInput()) return;
+    RouteSceneMouseUp(X, Y, Button);
+}
 
 void TFormMain::FormKeyPress(uint32_t) {}

@@ -173,8 +173,11 @@ void TFormMain::Close() {
 bool TFormMain::FormCloseQuery() {
     if (GameScene.Value() != gsMainGame) return true;
     PausedBeforeQuit = Paused;
-    ConfirmKind = 7;
-    GameScene.SetValue(gsConfirmWindow);
+    if (RoundCanPause()) {
+        Paused = true;
+        ApplyPaused();
+    }
+    OpenConfirm(7);
     return false;
 }
 

@@ -74,9 +74,10 @@ void TGameConfirmWindow::OpenKind(int Kind) {
 void TGameConfirmWindow::UpdateAndDraw() {
     ApplyVrtImgList();
     FWindow.Update();
+    // The buttons sit inside the window's picture, so they go over it.
+    FWindow.Draw();
     FPositive.UpdateAndDraw();
     FNegative.UpdateAndDraw();
-    FWindow.Draw();
     if (FWindow.IsHidden() || !DrawText) return;
     const int x = FWindow.X(), y = FWindow.Y();
     DrawText(x + WindowOffsets::ConfirmTitle.X, y + WindowOffsets::ConfirmTitle.Y, FTitle, 1.0f,

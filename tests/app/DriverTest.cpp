@@ -65,7 +65,7 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         {"", "shot ../a.png\n", 2, "a plain file name"},
         {"--bogus", "", 2, "unknown option --bogus"},
         {"--frames x", "", 2, "--frames takes a whole number"},
-        {"--play 1-01", "", 2, "--play is not available yet"},
+        {"--play 1-01", "expect-scene gsObjectiveInfo\n", 0, ""},
         {"--bot", "", 2, "--bot is not available yet"},
         {"--play 9", "", 2, "--play takes a level I-LL"},
     };

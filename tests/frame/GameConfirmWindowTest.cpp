@@ -73,7 +73,7 @@ TEST(GameConfirmWindow, SlidesDownAndLaysOutTitleAndDescriptions) {
     EXPECT_EQ(f.W.PositiveButton().Left, 235 + 55);
     EXPECT_EQ(f.W.NegativeButton().Top, 226 + 102);
     EXPECT_EQ(f.Log.Names(),
-              (std::vector<std::string>{"WindowYesButton", "WindowCancelButton", "ConfirmWindow"}));
+              (std::vector<std::string>{"ConfirmWindow", "WindowYesButton", "WindowCancelButton"}));
     ASSERT_EQ(f.Lines.size(), 2u);
     EXPECT_EQ(f.Lines[0].Text, "T1");
     EXPECT_EQ(f.Lines[0].X, 275);

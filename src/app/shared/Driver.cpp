@@ -206,8 +206,8 @@ bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& 
 }
 
 int RunDriver(const TDriverOptions& options) {
-    if (!options.Play.empty() || options.Bot) {
-        std::fprintf(stderr, "quillmere-driver: %s is not available yet\n", options.Bot ? "--bot" : "--play");
+    if (options.Bot) {
+        std::fprintf(stderr, "quillmere-driver: --bot is not available yet\n");
         return DriverExitBadArguments;
     }
     std::vector<TScriptCommand> commands;
@@ -280,6 +280,9 @@ int RunDriver(const TDriverOptions& options) {
         } else {
             form.FormShow();
             TDriverRun run(options, form, window, trace);
+            if (!options.Play.empty())
+                form.PlayLevelAtOnce(std::stoi(options.Play.substr(0, options.Play.find('-'))),
+                                     std::stoi(options.Play.substr(options.Play.find('-') + 1)));
             for (const TScriptCommand& c : commands) run.Execute(c, shotFolder, saveFolder);
             for (int i = 0; i < options.Frames; ++i) run.Frame();
             form.FormClose();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/GameTypes.h"
 #include "engine/VortanScreen.h"
 
 class IRenderDevice;
@@ -23,7 +24,7 @@ enum class TPlatformEventKind {
     CloseRequest, // the player asked to close; the game may refuse
 };
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// TMouseButton (mbLeft, mbRight, mbMiddle) is the game's own, engine/GameTypes.h.
 
 // Character codes of the keys the game reads besides typed text.
 inline constexpr uint32_t KeyBackspace = 8, KeyEnter = 13, KeyEscape = 27, KeySpace = 32;
