@@ -22,6 +22,7 @@ void AddTone(TSound& s, const TTone& t) {
     bool useLp = t.LowPass > 0, useHp = t.HighPass > 0, useBp = t.BandPass > 0;
     if (useHp) hp.SetHighPass(t.HighPass, 0.707);
     const size_t block = 32;
+    double f = t.Freq;
     for (size_t i = 0; i < n && start + i < s.Length(); ++i) {
         double time = double(i) / SampleRate;
         if (i % block == 0) {
@@ -32,10 +33,13 @@ void AddTone(TSound& s, const TTone& t) {
             else
                 osc.Duty = t.Duty;
         }
-        double f = Sweep(t.Freq, t.FreqEnd, time, sweep);
-        if (t.VibDepth > 0 && time > t.VibDelay) {
-            double ramp = std::min(1.0, (time - t.VibDelay) / 0.15);
-            f *= std::pow(2.0, ramp * t.VibDepth * std::sin(2 * Pi * t.VibRate * time) / 12.0);
+        // Pitch moves slowly enough to be updated every few samples.
+        if (i % 16 == 0) {
+            f = Sweep(t.Freq, t.FreqEnd, time, sweep);
+            if (t.VibDepth > 0 && time > t.VibDelay) {
+                double ramp = std::min(1.0, (time - t.VibDelay) / 0.15);
+                f *= std::pow(2.0, ramp * t.VibDepth * std::sin(2 * Pi * t.VibRate * time) / 12.0);
+            }
         }
         float v = osc.Next(f);
         if (useBp) v = bp.Process(v);
