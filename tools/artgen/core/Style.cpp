@@ -514,6 +514,10 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& utf8, const TTextStyle& 
     pango_font_description_free(fd);
     pango_layout_set_text(layout, utf8.c_str(), -1);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    if (style.WrapWidth > 0) {
+        pango_layout_set_width(layout, int(style.WrapWidth * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    }
     return layout;
 }
 

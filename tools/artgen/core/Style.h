@@ -51,7 +51,7 @@
 //   LeafFrame(cr, x, y, w, h, r, leaves)    a frame of overlapping leaves around a rectangle.
 //
 // Text (Pango; UTF-8, Cyrillic welcome)
-//   TTextStyle { Font, Fill, FillBottom, OutlineColor, OutlineWidth, Shadow }
+//   TTextStyle { Font, Fill, FillBottom, OutlineColor, OutlineWidth, Shadow, WrapWidth }
 //   DrawText(cr, utf8, cx, cy, style)       text centred on (cx, cy): shadow, outline, vertical
 //                                           gradient fill from Fill to FillBottom.
 //   MeasureText(cr, utf8, style, w, h)      logical size in pixels.
@@ -165,6 +165,7 @@ struct TTextStyle {
     TColor OutlineColor = Pal::Ink;
     double OutlineWidth = 3.0;
     bool Shadow = true;
+    double WrapWidth = 0; // > 0: break lines at words to fit this width (lines centred)
 };
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style);
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);

@@ -1,0 +1,76 @@
+// The objective window shown before a round: its dark backdrop, the emblem, the title and the
+// description of each objective (0 target fruits .. 6 spider hunt), Russian text set in.
+//
+// The window rests at (192, 131) and centres its pictures on x + 254, over the board's centre:
+// the 100 x 100 emblem at (+204, +26), the 306 x 40 title at (+101, +121) and the 304 x 84
+// description at (+102, +160). The backdrop (308 x 200) is drawn at (x + 100, y) scaled twice
+// about its top centre, so it spans 616 x 400 centred on the same axis.
+
+#include "core/Registry.h"
+#include "core/Style.h"
+#include "motifs/ObjectiveArt.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const char* const Titles[7] = {
+    "Фруктовая цель", "Сбор урожая",      "Победи чудище",   "Найди цветы",
+    "Очисти клетки",  "Бонусный уровень", "Охота на пауков",
+};
+
+const char* const Descriptions[7] = {
+    "Собирай фрукты, пока не наполнится трубка наверху. Успей до конца времени!",
+    "Собери все фрукты, что указаны на панели наверху. Каждый счётчик покажет, сколько ещё осталось.",
+    "Роняй фрукты на чудище под доской, пока у него не кончатся силы. Не дай ему выпить твоё время!",
+    "В ящиках прячутся цветы. Открывай ящики и пересади все цветы в свою клумбу.",
+    "Собери фрукты на всех клетках в золотых рамках, и рамки исчезнут.",
+    "Лови божьих коровок щелчком мыши, собирай буквы и копи монетки, пока идут часы.",
+    "Пауки плетут паутину над доской. Сбивай их, собирая фрукты рядом, и разорви всю паутину.",
+};
+
+void Backdrop(cairo_t* cr, double w, double h) {
+    // a soft dark pane, densest where the title and description sit, fading to nothing
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.42);
+    cairo_scale(cr, w / 2, h * 0.42);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.06, 0.03, 0.08, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 0.06, 0.03, 0.08, 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.03, 0.08, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+ARTGEN_FAMILY(ObjectiveInfo) {
+    Sink.Sheet("ObjInfoShadow", "Images", 1, 1, 308, 200,
+               [](cairo_t* cr, const TCell& c) { Backdrop(cr, c.W, c.H); });
+    Sink.Sheet("ObjInfoLogo", "Images", 7, 1, 100, 100, [](cairo_t* cr, const TCell& c) {
+        auto halo = [](cairo_t* cc) { EllipsePath(cc, 50, 50, 40, 40); };
+        Glow(cr, halo, Hex(0xFFF0A0, 0.7), 6, 0.8);
+        DrawObjectiveEmblem(cr, c.Index, 50, 49, 88);
+    });
+    Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {
+        TTextStyle ts;
+        ts.Font = "Comfortaa Bold 21";
+        ts.Fill = Hex(0xFFFFD0);
+        ts.FillBottom = Hex(0xFFB82A);
+        ts.OutlineWidth = 3;
+        DrawText(cr, Titles[c.Index], c.W / 2, c.H / 2, ts);
+    });
+    Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 84, [](cairo_t* cr, const TCell& c) {
+        TTextStyle ts;
+        ts.Font = "PT Sans Caption Bold 11.5";
+        ts.Fill = Hex(0xFFFFFF);
+        ts.FillBottom = Hex(0xFFF0C8);
+        ts.OutlineWidth = 2.2;
+        ts.WrapWidth = c.W - 16;
+        DrawText(cr, Descriptions[c.Index], c.W / 2, c.H / 2, ts);
+    });
+}

@@ -1,0 +1,212 @@
+// The results of a won round: the window, its row captions, the medals with their shine, the
+// new-best-time caption and the little fairy that flies across the window.
+//
+// Window layout (330 x 360): title plaque at the top; the medal sits on the felt around (165, 92);
+// the four statistics rows start at y 168 and are 33 px apart, captions on the left
+// ("StageResultCaps", 160 x 132, meant for (28, 154)), figures on the right from x 200; the band
+// from y 296 down is left for the window's button.
+
+#include "core/Registry.h"
+#include "core/Style.h"
+#include "families/MenuKit.h"
+
+#include <cmath>
+
+using namespace menukit;
+
+namespace {
+
+TColor MedalColor(int kind) {
+    static const TColor c[3] = {Hex(0xD88A4A), Hex(0xD0D8E4), Hex(0xFFC828)};
+    return c[kind % 3];
+}
+
+void Medal(cairo_t* cr, int kind, double w, double h) {
+    double cx = w / 2, cy = h / 2 + 6, r = w * 0.34;
+    // ribbon
+    for (int s = -1; s <= 1; s += 2) {
+        auto band = [=](cairo_t* c) {
+            cairo_move_to(c, cx + s * 4, cy - r + 4);
+            cairo_line_to(c, cx + s * 16, 2);
+            cairo_line_to(c, cx + s * 4, 2);
+            cairo_line_to(c, cx - s * 6, cy - r + 6);
+            cairo_close_path(c);
+        };
+        TBodyStyle b;
+        b.Base = s < 0 ? Hex(0x2A7AE0) : Hex(0xE83A4A);
+        b.OutlineWidth = 1.3;
+        b.RimWidth = 1;
+        b.ShadowAlpha = 0.3;
+        b.ShadowBlur = 1.5;
+        b.HighlightAlpha = 0.4;
+        DrawBody(cr, band, b);
+    }
+    TColor base = MedalColor(kind);
+    auto disc = [=](cairo_t* c) { EllipsePath(c, cx, cy, r, r); };
+    TBodyStyle d;
+    d.Base = base;
+    d.OutlineWidth = 1.8;
+    d.OutlineColor = Darker(base, 0.7);
+    d.RimWidth = 2.5;
+    d.ShadowAlpha = 0.45;
+    d.ShadowBlur = 2.5;
+    d.ShadowDy = 2.5;
+    DrawBody(cr, disc, d);
+    auto inner = [=](cairo_t* c) { EllipsePath(c, cx, cy, r * 0.74, r * 0.74); };
+    TBodyStyle i;
+    i.Base = Lighter(base, 0.1);
+    i.OutlineWidth = 1.2;
+    i.OutlineColor = Darker(base, 0.55);
+    i.RimWidth = 2;
+    i.ShadowAlpha = 0;
+    i.WithHighlight = false;
+    i.LightX = 0.7;
+    i.LightY = 0.75; // a sunken field: lit from the opposite side
+    DrawBody(cr, inner, i);
+    auto star = [=](cairo_t* c) { StarPath(c, cx, cy + 1, r * 0.24, r * 0.56, 5, 0); };
+    TBodyStyle s;
+    s.Base = Lighter(base, 0.25);
+    s.OutlineWidth = 1.2;
+    s.OutlineColor = Darker(base, 0.6);
+    s.RimWidth = 0;
+    s.ShadowAlpha = 0.35;
+    s.ShadowBlur = 1.2;
+    s.HighlightAlpha = 0.9;
+    DrawBody(cr, star, s);
+    Highlight(cr, cx - r * 0.4, cy - r * 0.45, r * 0.35, r * 0.18, -0.7, 0.9);
+    if (kind == 2) Sparkle(cr, cx + r * 0.7, cy - r * 0.6, 8, 1);
+}
+
+void MedalShine(cairo_t* cr, int kind, double w, double h) {
+    TColor c = Lighter(MedalColor(kind), 0.35);
+    double cx = w / 2, cy = h / 2, R = w / 2;
+    for (int i = 0; i < 14; ++i) {
+        double a = i * M_PI / 7, s = 0.09;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + R * std::cos(a - s), cy + R * std::sin(a - s));
+        cairo_line_to(cr, cx + R * std::cos(a + s), cy + R * std::sin(a + s));
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.4, c.R, c.G, c.B, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.R, c.G, c.B, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// The little fairy: a pink-dressed sprite with four wings; frames flap the wings.
+void Fairy(cairo_t* cr, int frame, double w, double h) {
+    double cx = w / 2, cy = h / 2 + 2;
+    const double flap[6] = {-0.9, -0.5, -0.1, 0.25, 0.55, 0.8};
+    double f = flap[frame];
+    for (int s = -1; s <= 1; s += 2)
+        for (int k = 0; k < 2; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, cx + s * 2, cy - 4 + k * 6);
+            cairo_rotate(cr, s * (k ? 0.9 : 0.2) + s * f * (k ? 0.3 : 0.5));
+            cairo_scale(cr, s, 1);
+            double len = k ? 11 : 16;
+            auto wing = [=](cairo_t* c) { EllipsePath(c, len * 0.55, -len * 0.2, len * 0.6, len * 0.33); };
+            cairo_new_path(cr);
+            wing(cr);
+            cairo_set_source_rgba(cr, 0.8, 0.95, 1, 0.6);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgba(cr, 0.3, 0.5, 0.8, 0.9);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+    auto dress = [=](cairo_t* c) {
+        cairo_move_to(c, cx - 3, cy - 3);
+        cairo_line_to(c, cx + 3, cy - 3);
+        cairo_line_to(c, cx + 8, cy + 10);
+        cairo_curve_to(c, cx + 3, cy + 12, cx - 3, cy + 12, cx - 8, cy + 10);
+        cairo_close_path(c);
+    };
+    TBodyStyle d;
+    d.Base = Hex(0xFF6AB0);
+    d.OutlineWidth = 1.1;
+    d.RimWidth = 1;
+    d.ShadowAlpha = 0.3;
+    d.ShadowBlur = 1;
+    DrawBody(cr, dress, d);
+    auto head = [=](cairo_t* c) { EllipsePath(c, cx, cy - 8, 5.5, 5.5); };
+    TBodyStyle hd;
+    hd.Base = Hex(0xFFD8B8);
+    hd.OutlineWidth = 1.1;
+    hd.RimWidth = 0;
+    hd.ShadowAlpha = 0;
+    DrawBody(cr, head, hd);
+    auto hair = [=](cairo_t* c) {
+        cairo_move_to(c, cx - 6, cy - 7);
+        cairo_curve_to(c, cx - 7, cy - 16, cx + 7, cy - 16, cx + 6, cy - 7);
+        cairo_curve_to(c, cx + 2, cy - 11, cx - 2, cy - 11, cx - 6, cy - 7);
+        cairo_close_path(c);
+    };
+    TBodyStyle hr;
+    hr.Base = Hex(0xFFB83A);
+    hr.OutlineWidth = 1;
+    hr.RimWidth = 0;
+    hr.ShadowAlpha = 0;
+    DrawBody(cr, hair, hr);
+    for (int e = -1; e <= 1; e += 2) {
+        EllipsePath(cr, cx + e * 2, cy - 7.5, 0.9, 1.2);
+        SetColor(cr, Pal::Ink);
+        cairo_fill(cr);
+    }
+    // wand with a star
+    cairo_move_to(cr, cx + 5, cy);
+    cairo_line_to(cr, cx + 13, cy - 8);
+    SetColor(cr, Hex(0x8A5A2A));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    Sparkle(cr, cx + 14, cy - 9, 5 + (frame % 3), 1);
+}
+
+} // namespace
+
+ARTGEN_FAMILY(Results) {
+    Sink.Sheet("StageResultWindow", "Images", 1, 1, 330, 360, [](cairo_t* cr, const TCell& c) {
+        MenuWindow(cr, c.W, c.H, "Уровень пройден!", 20);
+        // a sunlit spot where the medal lands
+        cairo_pattern_t* g = cairo_pattern_create_radial(165, 92, 0, 165, 92, 60);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        // faint ruled lines under the four statistics rows
+        for (int i = 0; i < 4; ++i) {
+            double y = 182 + i * 33;
+            cairo_move_to(cr, 30, y);
+            cairo_line_to(cr, 300, y);
+            cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.18);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    });
+    Sink.Sheet("StageResultCaps", "Images", 1, 1, 160, 132, [](cairo_t* cr, const TCell&) {
+        static const char* rows[4] = {"Время:", "Лучшее время:", "Очки за уровень:", "Денежный бонус:"};
+        for (int i = 0; i < 4; ++i) {
+            TTextStyle ts = CaptionStyle(2.0);
+            ts.Font = "PT Sans Caption Bold 11";
+            double w, h;
+            MeasureText(cr, rows[i], ts, w, h);
+            DrawText(cr, rows[i], 4 + w / 2, 16 + i * 33, ts);
+        }
+    });
+    Sink.Sheet("ResultMedals", "Images", 3, 1, 70, 70,
+               [](cairo_t* cr, const TCell& c) { Medal(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("MedalShine", "Images", 3, 1, 110, 110,
+               [](cairo_t* cr, const TCell& c) { MedalShine(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("NewBestTimeText", "Images", 1, 1, 160, 32, [](cairo_t* cr, const TCell& c) {
+        TTextStyle ts = CaptionStyle(2.4);
+        ts.Fill = Hex(0xFFFFC0);
+        ts.FillBottom = Hex(0xFFA81A);
+        FitText(cr, "Новый рекорд!", c.W / 2, c.H / 2, c.W - 10, c.H - 4, 18, ts, "Comfortaa Bold");
+    });
+    Sink.Sheet("VevuScoring", "Images", 3, 2, 48, 48,
+               [](cairo_t* cr, const TCell& c) { Fairy(cr, c.Index, c.W, c.H); });
+}
