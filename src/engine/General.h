@@ -38,6 +38,13 @@ struct TRect {
     int Height() const { return Bottom - Top; }
 };
 
+// A point of two signed 32-bit coordinates; tile positions use it with
+// 1-based columns and rows.
+struct TPoint {
+    int32_t X = 0, Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
 // True when (x, y) lies in the rectangle, right and bottom edges excluded.
 bool PointInRect(int x, int y, const TRect& r);
 

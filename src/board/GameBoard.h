@@ -1,0 +1,284 @@
+#pragma once
+// TGameBoard: the 10 x 10 playing grid. It holds the tile records and their
+// busy states, decides every rule that touches tiles (selection, swapping,
+// grouping, and through the passes of the pipeline opening, collecting and
+// refilling) and draws the grid. It never animates a swap, a group or a
+// collected fruit itself: it raises a request event with a copy of the grid
+// and a tile mask, the main window hands it to an effect, and the effect's
+// completion comes back through the main window into a board operation.
+//
+// The board's source is split by subject like the main window's handlers:
+// GameBoard.cpp (data, input, matching, drawing), GameBoardPipeline.cpp
+// (fruit pass, falls, refill), GameBoardLockers.cpp, GameBoardSpecials.cpp,
+// GameBoardHints.cpp and GameBoardWorms.cpp.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "board/BoardTypes.h"
+#include "engine/GameTypes.h"
+
+class TVortanImageList;
+struct TLevelRecord;
+
+enum TGameBoardActiveMode : uint8_t { amNormal, amFindFlower };
+
+class TGameBoard {
+public:
+    TGameBoard();
+
+    // ---- Published properties ----
+    TVortanImageList* VrtImgList = nullptr;
+    int Left = 0, Top = 0;
+    bool Visible = true;
+    bool CanDraw = true; // false while an effect draws the whole grid itself
+    // While false the locker pass, the fruit pass and the no-more-moves test do nothing.
+    bool CanMatch = true;
+    TGameBoardActiveMode ActiveMode = amNormal;
+    int UniFruitInterval = 1000;
+    uint8_t MaxUniFruitOnBoard = 2;
+    int OneUniFruitEveryProb = 40;
+    uint8_t MaxMultiBubbleOnBoard = 2;
+    int OneMultiBubbleEveryProb = 40;
+    uint8_t MaxHammersOnBoard = 2;
+    int OneHammerEveryProb = 40;
+    uint8_t MaxFruitBombsOnBoard = 2;
+    int OneFruitBombEveryProb = 40;
+    TToolKind MaxToolKind = toAerosol;
+    int OneMagicKeyEveryProb = 50, OneBroomEveryProb = 50, OneAerosolEveryProb = 50;
+    int OneFlowerPerLockersMin = 6, OneFlowerPerLockersMax = 10;
+    int WormEatingTime = 10000, FruitRegenerateTime = 25000, WaitingFairyRestoreInterval = 3500;
+    int ShowingHintTime = 2500, HintInterval = 12000;
+    int NoMatchInterval = 30000, NoMoreMovesInterval = 1000;
+    int DroppingStep = 10; // pixels per frame
+
+    // ---- Events (each optional; an unassigned one is skipped) ----
+    std::function<void(const TSwappedObjectsData& SwappedObjectsData, bool MatchOccurs)> OnSwapEffectRequest;
+    std::function<void(const TBoardData& NewBoardData, const TSimpleObjectArray& LockersToOpen)>
+        OnOpeningLockersEffectRequest;
+    std::function<void(const TBoardData& NewBoardData, const TSimpleObjectArray& GroupedFruits,
+                       bool CheckCombos, TPoint SwappedTilePos)>
+        OnGroupedFruitsEffectRequest;
+    std::function<void(const TBoardData& NewBoardData, const TSimpleObjectArray& GroupedFruits)>
+        OnFallingFruitsEffectRequest;
+    std::function<void(TPoint HammerPos)> OnHammerEffectRequest;
+    std::function<void(const TBoardData& BoardData, const TSimpleObjectArray& HammeredTiles)>
+        OnHammeredObjectsEffectRequest;
+    std::function<void(TPoint ATilePos)> OnExplossionEffectRequest;
+    std::function<void(const TSimpleObjectArray& BannedPosArray)> OnEnemiesBanned;
+    std::function<void(TPoint ATilePos)> OnUniBubbleEffectRequest;
+    std::function<void(TPoint ATilePos, int AMultiBubbleIdx)> OnMultiBubbleClicked;
+    std::function<void(TPoint ATilePos)> OnStarsEffectRequest;
+    std::function<void()> OnFruitBubbleAdded, OnFruitBlasterAdded, OnFruitBombAdded, OnHammerAdded;
+    std::function<void(int& AcquiredMagicKeys)> OnAcquiredMagicKeysQuestion;
+    std::function<void(int& AcquiredBrooms)> OnAcquiredBroomsQuestion;
+    std::function<void(int& AcquiredAerosols)> OnAcquiredAerosolsQuestion;
+    std::function<void(bool& CanAddFlower)> OnCanAddFlowerQuestion;
+    std::function<void(TFlowerIdxSet& AFlowerIdxSet)> OnUnobtainedFlowerIdxSetRequest;
+    std::function<void(const TSimpleObjectArray& AFramesToRemove)> OnRemoveLockerFrames;
+    std::function<void(TPoint ATilePos)> OnWebEffectRequest;
+    std::function<void(TPoint ATilePos)> OnAFruitWormBanRequest;
+    std::function<void(TPoint ATilePos)> OnFruitRestoreEffectRequest;
+    std::function<void()> OnNoMoreMoves, OnNoMatchTimerReset, OnNoMatchHint;
+    std::function<void()> OnObjectTileClick;
+    // Declared for completeness; combos travel with OnGroupedFruitsEffectRequest.
+    std::function<void(TPoint ASwappedTilePos)> OnCheckComboRequest;
+
+    // ---- Grid operations ----
+    // Replaces the live grid with a copy of data; clears the state grid (okUnused
+    // tiles become tsOutside), the shaking, the star wave, the selection and the drag flag.
+    void LoadBoard(const TBoardData& data);
+    // Everything a new round starts without (the grid itself stays).
+    void ResetRound();
+    // Seeds Random from the clock and rolls every tile's FruitCode 1..N
+    // (BlasterColor 1); the codes stored in a level file are never used.
+    void RandomizeFruits();
+    // The board's part of a level start: ResetRound, LoadBoard with the
+    // record's grid, the fruit colour count, spawn chances and maxima, flower
+    // limits, ActiveMode from the objective, then RandomizeFruits.
+    void ApplyLevel(const TLevelRecord& record);
+    // Island 1 level 1 with the tutorial: tutorial spawning on and fixed
+    // fruits on the eleven tiles the scripted first moves use.
+    void ApplyTutorialPreset();
+
+    int FruitColorCount() const { return FFruitColorCount; }
+    void SetFruitColorCount(int n); // held to 1..6
+
+    // ---- Queries ----
+    const TBoardData& BoardData() const { return FBoardData; }
+    const TTileState& TileStates() const { return FTileState; }
+    // The record and state of a tile inside the grid (asserted).
+    const TTileRecord& Tile(int X, int Y) const;
+    TTileStateValue TileState(int X, int Y) const;
+    void SetTileState(int X, int Y, TTileStateValue state);
+    // Outside the grid, or an okUnused tile.
+    bool IsOutside(int X, int Y) const;
+    bool IsLocker(int X, int Y) const;
+    bool IsWebbed(int X, int Y) const;
+    int WebbedCount() const;
+    // Tiles (lockers or fruits) holding the given code, and fruit bombs on the board.
+    int CountFruitCode(uint8_t code) const;
+    int CountFruitBombs() const;
+    // Every tile tsFree or tsOutside.
+    bool IsSettled() const;
+    // The tile under a screen point; a coordinate left of or above the grid
+    // gives 0, right of or below it 11 or more (both outside).
+    TPoint HitTest(int x, int y) const;
+    int UniFruitColor() const { return FUniFruitColor; }
+    bool Selected() const { return FSelected; }
+    TPoint SelectedTile() const { return FSelectedTile; }
+    // Frame 1 of "TileSelection" marks a tile the held tool cannot act on.
+    void SetSelectionFrame(int frame) { FSelectionFrame = frame; }
+    void ClearSelection() { FSelected = false; }
+    bool HintShowing() const { return FHintShowing; }
+    THintTilesPos HintTiles() const { return FHint; }
+    TPoint HoverTile() const { return FHoverTile; }
+
+    // ---- Input ----
+    // The main window sets the drag flag on a left press (only while Visible)
+    // before it calls MouseDown; MouseUp clears it.
+    void StartDrag();
+    bool Dragging() const { return FDragging; }
+    void MouseDown(int x, int y, TMouseButton button);
+    // Hover only; dragging reaches the board as MouseDown from the main window.
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y);
+
+    // ---- Matching ----
+    // Both tiles the same ObjectKind and orthogonal neighbours.
+    bool IsLegalPair(TPoint a, TPoint b) const;
+    // The union of all edge-connected groups of 3 or more tsFree candidates of
+    // one kind (okLocker or okFruit) and colour on the given grid.
+    TSimpleObjectArray GroupMask(const TBoardData& data, uint8_t kind, int colour) const;
+    // Any locker group of colour 1..3 or fruit group of colour 1..N on the grid.
+    bool AnyGroup(const TBoardData& data) const;
+    // Exchanging the two records makes a group of the kind and colour of a or of b.
+    bool SwapMakesGroup(TPoint a, TPoint b) const;
+    // The swap effect reports a matching swap: exchange what travels with the
+    // fruit or locker, free both tiles, run the locker or fruit pass.
+    void SwapCompleted(TPoint a, TPoint b);
+    // The swap effect put the tiles back: free them and run the pass once.
+    void SwapBackCompleted(TPoint a, TPoint b);
+
+    // ---- Drawing support used by the pipeline and the special objects ----
+    // Every tile of column X starts a landing bounce.
+    void StartLandingBounce(int X);
+    void SetShake(int X, int Y, int amplitude);
+    int ShakeAmplitude(int X, int Y) const;
+    double LandingBounceOffset(int X, int Y) const;
+
+    // Per-frame update and draw (only while Visible and CanDraw).
+    void UpdateAndDraw();
+
+    // ---- Passes of the pipeline (filled by the subject files) ----
+    void FruitPass();
+    void LockerPass();
+    // The use of a clickable object (uni-fruit, hammer, multi-bubble) at a tile.
+    void UseClickableObject(int X, int Y);
+    void HideHint();
+
+private:
+    struct TLandingBounce {
+        bool Active = false;
+        bool Down = true;
+        double Offset = 0, Lower = 0, Upper = 0;
+    };
+
+    template <typename Event, typename... Args> static void Raise(const Event& event, Args&&... args) {
+        if (event) event(std::forward<Args>(args)...);
+    }
+
+    void FillCreationGrid();
+    void TileClick(int X, int Y);
+    TSwappedObjectsData MakeSwappedObjectsData(TPoint a, TPoint b) const;
+    void ClearShaking();
+    void UpdateShakeDecay();
+    void UpdateLandingBounces();
+    void UpdateSelectionAlpha();
+    void ComputeBasePoints();
+    void DrawTileBacks();
+    void DrawFruits();
+    void DrawWebs();
+    void DrawSelection();
+    void DrawFruitImage(const TTileRecord& t, float x, float y);
+
+    // Steps of the frame whose behaviour lives in the subject files.
+    void AdvanceUniFruitColor();    // GameBoardSpecials.cpp
+    void UpdateWormTimers();        // GameBoardWorms.cpp
+    void UpdateStarWave();          // GameBoardSpecials.cpp
+    void StopStarWave();            // GameBoardSpecials.cpp
+    void UpdateHintTimer();         // GameBoardHints.cpp
+    void UpdateNoMatchTimer();      // GameBoardHints.cpp
+    void UpdateNoMoreMovesTimer();  // GameBoardHints.cpp
+    void MarkFalls();               // GameBoardPipeline.cpp
+    void AdvanceFalls();            // GameBoardPipeline.cpp
+    void DrawPoppingUniFruits();    // GameBoardSpecials.cpp
+    void DrawHint();                // GameBoardHints.cpp
+    void UpdateDelayedFruitCheck(); // GameBoardPipeline.cpp
+    void RestartFlowerCounter();    // GameBoardLockers.cpp
+
+    TBoardData FBoardData;
+    TTileState FTileState;
+    int FFruitColorCount = 5;
+
+    // Selection and input.
+    bool FSelected = false;
+    TPoint FSelectedTile;
+    TPoint FSecondTile;
+    TPoint FLastClickedTile;
+    bool FDragging = false;
+    TPoint FHoverTile;
+    int FSelectionFrame = 0;
+    int FSelectionAlpha = 255;
+    int FSelectionAlphaStep = -10;
+
+    // Drawing helpers: shake, landing bounces, base points of this frame.
+    std::array<int, BoardTileCount> FShake{};
+    int FShakeTimer = 0;
+    std::array<TLandingBounce, BoardTileCount> FBounce{};
+    std::array<TPoint, BoardTileCount> FBasePoint{};
+    int FBombAnimFrame = 0;
+    int FWormEatingAnimFrame = 0;
+
+    // Special objects.
+    int FUniFruitColor = 1;
+    int FUniFruitTimer = 0;
+    std::array<uint8_t, BoardTileCount> FPopping{};
+    std::array<int, BoardTileCount> FPoppingCounter{};
+    int FBlastColor = 1;
+    bool FStarWaveRunning = false;
+    TPoint FStarWaveCenter;
+    int FStarWaveStep = 0;
+    int FStarWaveTime = 0;
+    bool FStarWaveBlasted = false;
+    bool FTutorialSpawning = false;
+
+    // Hints, no-match and no-more-moves.
+    bool FHintShowing = false;
+    THintTilesPos FHint;
+    TSimpleObjectArray FHintMarks;
+    uint8_t FHintKind = okLocker;
+    int FHintBounce = 0;
+    bool FHintBounceRising = true;
+    int FHintShownTime = 0;
+    int FHintTimer = 0;
+    int FNoMatchTimer = 0;
+    int FNoMoreMovesTimer = 0;
+    bool FNoMoreMovesReported = false;
+
+    // The pipeline: falls, the delayed fruit check and the combo check.
+    bool FWasFalling = false;
+    bool FDelayedFruitCheck = false;
+    int FDelayedFruitCheckTime = 0;
+    bool FCheckCombos = false;
+    TPoint FSwappedTilePos;
+
+    // Lockers and flowers.
+    int FFlowerCounter = 0;
+    int FFlowerThreshold = 0;
+    int FLastFlowerIdx = 1;
+
+    // Worms: a regrown fruit waits for the fairy.
+    std::array<uint8_t, BoardTileCount> FWaitingFairyRestore{};
+};
