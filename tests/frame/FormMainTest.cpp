@@ -210,3 +210,14 @@ TEST_F(FormFixture, TheLoopSleepsBetweenFramesAndEndsOnClose) {
     EXPECT_EQ(Clock.Now - start, 5 * 30303);
     EXPECT_EQ(Window.Waits, 5);
 }
+
+TEST_F(FormFixture, TheStoredFullScreenIsAppliedOnTheFirstFrameOnly) {
+    Create();
+    Form->StoreFullScreen(true);
+    Form->VortanTimer1Timer();
+    EXPECT_TRUE(Window.IsFullScreen);
+    EXPECT_TRUE(Form->FullScreenApplied);
+    Form->SwitchDisplayMode(false, false);
+    Form->VortanTimer1Timer();
+    EXPECT_FALSE(Window.IsFullScreen);
+}

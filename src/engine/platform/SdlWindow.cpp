@@ -35,6 +35,15 @@ int DecodeUtf8(const char* text, uint32_t* out, int capacity) {
     return count;
 }
 
+// Positions over the letterbox bars of full screen fall outside the picture;
+// they are held to its edge.
+int ClampX(int x) {
+    return x < 0 ? 0 : x > 799 ? 799 : x;
+}
+int ClampY(int y) {
+    return y < 0 ? 0 : y > 599 ? 599 : y;
+}
+
 TMouseButton ToButton(Uint8 b) {
     return b == SDL_BUTTON_RIGHT ? mbRight : b == SDL_BUTTON_MIDDLE ? mbMiddle : mbLeft;
 }
@@ -156,14 +165,14 @@ bool TSdlWindow::Translate(const void* raw, TPlatformEvent& event) {
     case SDL_MOUSEBUTTONUP:
         event.Kind =
             e.type == SDL_MOUSEBUTTONDOWN ? TPlatformEventKind::MouseDown : TPlatformEventKind::MouseUp;
-        event.X = e.button.x;
-        event.Y = e.button.y;
+        event.X = ClampX(e.button.x);
+        event.Y = ClampY(e.button.y);
         event.Button = ToButton(e.button.button);
         return true;
     case SDL_MOUSEMOTION:
         event.Kind = TPlatformEventKind::MouseMove;
-        event.X = e.motion.x;
-        event.Y = e.motion.y;
+        event.X = ClampX(e.motion.x);
+        event.Y = ClampY(e.motion.y);
         return true;
     case SDL_TEXTINPUT: {
         FPendingCount = DecodeUtf8(e.text.text, FPendingChars, 32);
