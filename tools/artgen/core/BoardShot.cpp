@@ -66,10 +66,11 @@ struct TTile {
 TTile Make(int x, int y) {
     // A fixed, hand-picked scene: lockers at the top (new tiles drop in there), opened fruits
     // below, a sprinkling of every special object.
-    TRng rng(uint64_t(x * 131 + y * 17));
+    TRng rng(uint64_t(x * 131 + y * 17) * 2654435761u);
+    rng.Next();
     TTile t{'F', 1 + rng.Int(3), 1 + rng.Int(6)};
     if (y <= 3 || (y == 4 && x % 3 != 0) || (x >= 8 && y == 5)) t.Kind = 'L';
-    if (t.Kind == 'L' && rng.Int(9) == 0) t.Mark = true;
+    if (t.Kind == 'L' && ((x == 3 && y == 2) || (x == 8 && y == 3) || (x == 5 && y == 4))) t.Mark = true;
     if (t.Kind == 'F') {
         if (x == 2 && y == 6) t.Code = 0;
         if (x == 7 && y == 7) t.Code = 103;
@@ -138,8 +139,21 @@ int MakeBoardShot(const std::vector<TImageSpec>& images, const std::string& game
     pics.Draw(cr, "TileSelection", 0, left + 5 * tw + 1, top + 5 * tw - 2);
     // the round's surroundings
     pics.Draw(cr, "LeftPanel", -1, 0, 0);
-    pics.Draw(cr, "ShuffleButton", 0, 38, 383);
-    pics.Draw(cr, "ObjectiveLogo", 1, 53, 96);
+    pics.Draw(cr, "ShuffleButton", 0, 26, 369);
+    // the button two-thirds full: the liquid clipped from the bottom, waves on its surface
+    cairo_save(cr);
+    cairo_rectangle(cr, 36, 382 + 22, 68, 40);
+    cairo_clip(cr);
+    pics.Draw(cr, "ShuffleButtonLiquid", -1, 36, 382);
+    cairo_restore(cr);
+    for (int i = 0; i < 3; ++i)
+        pics.Draw(cr, "ShuffleWave", (i * 2) % 6, 40 + i * 20 - (i == 2 ? 4 : 0), 382 + 22 - 7);
+    pics.Draw(cr, "ObjectiveLogo", 1, 46, 78);
+    pics.Draw(cr, "InGameMenuButton", 0, 41, 548);
+    for (int i = 0; i < 3; ++i)
+        pics.Draw(cr, "LevelInfoDigit", i == 0 ? 1 : (i == 1 ? 0 : 7), i == 0 ? 35 : 89 + (i - 1) * 14, 33);
+    const int score[5] = {1, 2, 4, 5, 0};
+    for (int i = 0; i < 5; ++i) pics.Draw(cr, "Score", score[i], 71 - 37.5 + i * 15, 484);
     pics.Draw(cr, "TubeTimer", -1, 741, 111);
     pics.Draw(cr, "TubeTimerEnergy", -1, 741 + 23, 111 + 16);
     pics.Draw(cr, "MoneyPanel", -1, 643, 0);

@@ -88,6 +88,7 @@ int MakeContactSheets(const std::vector<TImageSpec>& images, const std::string& 
         if (e.path().extension() == ".png") fs::remove(e.path());
 
     int page = 0;
+    std::ofstream index(outDir + "/index.txt"); // which picture is on which page
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     double x = Margin, y = Margin + 40, rowH = 0;
@@ -175,6 +176,8 @@ int MakeContactSheets(const std::vector<TImageSpec>& images, const std::string& 
         if (lw > dw) dw = lw;
         DrawText(cr, label, x + lw / 2, y + h * scale + 14, ls);
         cairo_surface_destroy(img);
+        index << "contact-" << (page < 10 ? "0" : "") << page << ".png\t" << t.Rel << "/" << t.Name << "\t"
+              << grid << "\n";
         x += dw + Gap;
         rowH = std::max(rowH, dh);
     }

@@ -174,7 +174,7 @@ void SidePanel(cairo_t* cr) {
     // menu button place
     Plaque(cr, 30, 540, 82, 46, 10, Hex(0x7A4A22));
     // vines over the right edge
-    Vine(cr, 128, -5, 146, 170, 14, 4, 21);
+    Vine(cr, 134, 66, 148, 170, 10, 4, 21);
     Vine(cr, 132, 330, 150, 600, 18, 4, 22);
     LeafSprig(cr, 136, 60, 0.3, 30, 4, 23);
     LeafSprig(cr, 140, 250, -0.2, 28, 4, 24);
