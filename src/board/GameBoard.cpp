@@ -492,8 +492,7 @@ void TGameBoard::UpdateAndDraw() {
     UpdateNoMatchTimer();
     UpdateNoMoreMovesTimer();
     UpdateLandingBounces();
-    MarkFalls();
-    AdvanceFalls();
+    StepFalls();
     UpdateSelectionAlpha();
     if (VrtImgList) {
         ComputeBasePoints();

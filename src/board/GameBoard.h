@@ -171,9 +171,19 @@ public:
     // Per-frame update and draw (only while Visible and CanDraw).
     void UpdateAndDraw();
 
-    // ---- Passes of the pipeline (filled by the subject files) ----
+    // ---- Passes of the pipeline ----
+    // Collects the free fruit groups, flowers and tools (nothing while CanMatch is off).
     void FruitPass();
+    // Opens the free locker groups (nothing while CanMatch is off).
     void LockerPass();
+    // Each masked tile becomes a hole (okTempBlank, tsFalling); the tiles above start to fall.
+    void TilesCollected(const TSimpleObjectArray& mask);
+    // The magic key: a free locker starts opening on its own.
+    void OpenOneLocker(int X, int Y);
+    // An opening finished: the masked lockers become fruits, free again.
+    void LockersOpened(const TSimpleObjectArray& mask);
+    // The flower index the board chose last (1..6), for drawing a flower.
+    int LastFlowerIdx() const { return FLastFlowerIdx; }
     // The use of a clickable object (uni-fruit, hammer, multi-bubble) at a tile.
     void UseClickableObject(int X, int Y);
     void HideHint();
@@ -204,19 +214,25 @@ private:
     void DrawFruitImage(const TTileRecord& t, float x, float y);
 
     // Steps of the frame whose behaviour lives in the subject files.
-    void AdvanceUniFruitColor();    // GameBoardSpecials.cpp
-    void UpdateWormTimers();        // GameBoardWorms.cpp
-    void UpdateStarWave();          // GameBoardSpecials.cpp
-    void StopStarWave();            // GameBoardSpecials.cpp
-    void UpdateHintTimer();         // GameBoardHints.cpp
-    void UpdateNoMatchTimer();      // GameBoardHints.cpp
-    void UpdateNoMoreMovesTimer();  // GameBoardHints.cpp
-    void MarkFalls();               // GameBoardPipeline.cpp
-    void AdvanceFalls();            // GameBoardPipeline.cpp
-    void DrawPoppingUniFruits();    // GameBoardSpecials.cpp
-    void DrawHint();                // GameBoardHints.cpp
-    void UpdateDelayedFruitCheck(); // GameBoardPipeline.cpp
-    void RestartFlowerCounter();    // GameBoardLockers.cpp
+    void AdvanceUniFruitColor();   // GameBoardSpecials.cpp
+    void UpdateWormTimers();       // GameBoardWorms.cpp
+    void UpdateStarWave();         // GameBoardSpecials.cpp
+    void StopStarWave();           // GameBoardSpecials.cpp
+    void UpdateHintTimer();        // GameBoardHints.cpp
+    void UpdateNoMatchTimer();     // GameBoardHints.cpp
+    void UpdateNoMoreMovesTimer(); // GameBoardHints.cpp
+    void StepFalls();              // GameBoardPipeline.cpp
+    void MarkFalls();              // GameBoardPipeline.cpp
+    void AdvanceFalls();           // GameBoardPipeline.cpp
+    bool HoleBelow(int X, int Y) const;
+    bool AnyFalling() const;
+    void SpawnTile(int X, int Y);        // GameBoardPipeline.cpp
+    void RollSpecialSpawn(int X, int Y); // GameBoardSpecials.cpp
+    int ChooseFlowerIdx();               // GameBoardLockers.cpp
+    void DrawPoppingUniFruits();         // GameBoardSpecials.cpp
+    void DrawHint();                     // GameBoardHints.cpp
+    void UpdateDelayedFruitCheck();      // GameBoardPipeline.cpp
+    void RestartFlowerCounter();         // GameBoardLockers.cpp
 
     TBoardData FBoardData;
     TTileState FTileState;

@@ -17,3 +17,7 @@ void TGameBoard::StopStarWave() {
 
 // Draws the uni-fruits that are popping into a fruit; the special objects' subject fills it.
 void TGameBoard::DrawPoppingUniFruits() {}
+
+// The spawn rolls that may turn a new locker into a special object; the
+// special objects' subject decides them.
+void TGameBoard::RollSpecialSpawn(int, int) {}
