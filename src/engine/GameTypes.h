@@ -22,4 +22,4 @@ inline constexpr int LevelKindCount = 3;
 // Also the stage of tools unlocked so far: toAerosol means all three.
 enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };
 
-enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+enum TMouseButton { mbLeft, mbRight, mbMiddle };

@@ -23,6 +23,16 @@
 #include <string>
 
 #include "effects/SplashScreen.h"
+#include "board/FallingFruits.h"
+#include "board/GameBoard.h"
+#include "board/GroupedFruitsEffect.h"
+#include "board/LockerFiller.h"
+#include "board/LockerFrames.h"
+#include "board/LockerPieces.h"
+#include "board/LockersAwayEffect.h"
+#include "board/MatchedCyanEffect.h"
+#include "board/OpeningLockers.h"
+#include "board/SwapEffect.h"
 #include "engine/LoadedImageList.h"
 #include "engine/MusicBox.h"
 #include "engine/SFXPlayer.h"
@@ -275,6 +285,36 @@ public:
     // The seven menu buttons, in their routing order.
     TGameButton* MenuButtons[7] = {};
     bool MenuBackdropMissing = false;
+    // -- The board and its effect pipeline (FormMainPipeline.cpp) --
+    TGameBoard GameBoard1;
+    TSwapEffect SwapEffect1;
+    TGroupedFruitsEffect GroupedFruitsEffect1;
+    TFallingFruits FallingFruits1;
+    TMatchedCyanEffect MatchedCyanEffect1;
+    TOpeningLockers OpeningLockers1;
+    TLockerPieces LockerPieces1;
+    TLockerFrames LockerFrames1;
+    TLockerFrameEffect LockerFrameEffect1;
+    TLockerFiller LockerFiller1;
+    TLockersAwayEffect LockersAwayEffect1;
+    // Sets the properties of the board and the pipeline effects and connects
+    // their requests and completions.
+    void CreatePipelineComponents();
+    // Round start: every effect cleared, the level's frames loaded and the
+    // locker-filler intro started over the level's grid (the board waits
+    // with CanDraw off until the intro finishes).
+    void StartRoundPipeline(const TBoardData& levelGrid, const TSimpleObjectArray& lockerFrames);
+    void ClearPipelineEffects();
+    // The round scene's board layer and its effect layer, in drawing order.
+    void DrawBoardLayer();
+    void DrawPipelineEffects();
+    // Handlers of the request/complete handshake.
+    void GroupingEffectComplete(const TBoardData& BoardDataTmp, const TSimpleObjectArray& GroupedFruits);
+    void OpeningEffectComplete(const TSimpleObjectArray& LockersToOpen, bool IsLastOpeningEffect);
+    void LockerFillerFinish();
+    // Round rules that count collected fruits and cleared frames hook in here.
+    std::function<void(int FruitColorIdx, int HorzTilePos)> OnFruitCollected;
+    std::function<void(TPoint ATilePos)> OnLockerFrameCleared;
 
     // ===== Window state ==========================================================
     std::string Caption = "Quillmere (RU)";

@@ -114,6 +114,7 @@ void TFormMain::CreateComponents() {
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
     CreateMediaComponents();
     CreateSceneComponents();
+    CreatePipelineComponents();
 }
 
 void TFormMain::FormShow() {

@@ -69,9 +69,13 @@ uint32_t TFormMain::BoardChecksum() const {
 
 // ----- Shared pictures ------------------------------------------------------------
 
+// The round scene: the island's background (loaded on first use), the board
+// with the effects that stand in for its tiles, then the effects over it.
 void TFormMain::DrawRoundScene() {
-    // The round background of the island, loaded on first use.
-    ImageLoader1.DrawBackground("GameBG" + std::to_string(RoundIsland), 0, 0);
+    int island = RoundIsland >= 1 && RoundIsland <= 5 ? RoundIsland : 1;
+    ImageLoader1.DrawBackground("GameBG" + std::to_string(island), 0, 0);
+    DrawBoardLayer();
+    DrawPipelineEffects();
 }
 void TFormMain::DrawBonusStageScene() {}
 void TFormMain::DrawPlayerSelectScene() {}

@@ -112,6 +112,7 @@ TEST_F(BoardDraw, BusyTilesAreLeftToTheirEffects) {
     Board.SetTileState(2, 1, tsSwapping);
     Board.SetTileState(3, 1, tsGrouped);
     Board.SetTileState(4, 1, tsFalling);
+    Board.DroppingStep = 0; // the falling tile stays where it is this frame
     Board.UpdateAndDraw();
     // A swapping fruit keeps its box, a swapping locker is not drawn at all.
     EXPECT_NE(Find("Lockers", PX(1) - 6, PY(1) - 2), nullptr);
@@ -128,6 +129,7 @@ TEST_F(BoardDraw, FallingTileIsDrawnLowerByItsFallOffset) {
     Board.UpdateAndDraw();
     EXPECT_NE(Find("FruitsInside", PX(1), PY(1)), nullptr); // tsFree: the offset does not count
     Board.SetTileState(1, 1, tsFalling);
+    Board.DroppingStep = 0; // only the stored offset, no step this frame
     List.Clear();
     Board.UpdateAndDraw();
     EXPECT_NE(Find("FruitsInside", PX(1), PY(1) + 20), nullptr);
