@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 
-#include "effects/SplashScreen.h"
 #include "board/FallingFruits.h"
 #include "board/GameBoard.h"
 #include "board/GroupedFruitsEffect.h"
@@ -33,6 +32,7 @@
 #include "board/MatchedCyanEffect.h"
 #include "board/OpeningLockers.h"
 #include "board/SwapEffect.h"
+#include "effects/SplashScreen.h"
 #include "engine/LoadedImageList.h"
 #include "engine/MusicBox.h"
 #include "engine/SFXPlayer.h"
