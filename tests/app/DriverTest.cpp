@@ -18,7 +18,7 @@ namespace {
 struct DriverFixture : ::testing::Test {
     std::string Folder;
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-driver-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "qm-driver-").string() + std::string(6, 'X');
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Folder = pattern + "/";
     }

@@ -25,7 +25,7 @@ struct FormFixture : ::testing::Test {
     std::unique_ptr<TFormMain> Form;
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-form-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "qm-form-").string() + std::string(6, 'X');
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Folder = pattern + "/";
         Window.Clock = &Clock;

@@ -243,7 +243,7 @@ int RunDriver(const TDriverOptions& options) {
         options.GameFolder.empty() ? ProgramFolder() : WithSlash(Absolute(options.GameFolder));
     std::string saveFolder, temporary;
     if (options.SaveFolder.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-save-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "quillmere-save-").string() + std::string(6, 'X');
         if (!mkdtemp(pattern.data())) {
             std::fprintf(stderr, "quillmere-driver: cannot make a temporary save folder\n");
             return DriverExitFailed;

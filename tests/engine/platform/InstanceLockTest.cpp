@@ -18,7 +18,7 @@ struct InstanceLockFixture : ::testing::Test {
     std::string Folder;
     std::string Path;
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-lock-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "qm-lock-").string() + std::string(6, 'X');
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Folder = pattern;
         Path = Folder + "/Quillmere_Game.lock";
