@@ -262,6 +262,8 @@ public:
     void ApplyPaused();
     void SplashClick();
     void ConfirmHidingComplete(bool PositiveAnswer);
+    // The credits window has gone: back where the credits were opened from.
+    void CreditsWindowHidden();
     // Opens the question of a kind over its underlying scene (gsConfirmWindow).
     void OpenConfirm(int Kind);
     // Announces a round: the objective window rises over the round scene.

@@ -163,6 +163,17 @@ void TFormMain::ConfirmHidingComplete(bool PositiveAnswer) {
     }
 }
 
+// Opened from the menu's options the credits return to the menu; opened from
+// the in-game options they return to the round scene under them. That scene
+// may also be the objective window (the in-game menu opens over it), which
+// is where the credits go back to then as well, rather than staying open.
+void TFormMain::CreditsWindowHidden() {
+    if (CreditsOpenedFrom == gsOptions)
+        GameScene.SetValue(gsMenu);
+    else
+        GameScene.SetValue(UnderlyingScene);
+}
+
 // ----- Mouse routing of the start-up and menu scenes ------------------------------
 
 bool TFormMain::RouteSceneMouseDown(int X, int Y, TMouseButton Button) {
