@@ -33,10 +33,12 @@
 #include "board/OpeningLockers.h"
 #include "board/SwapEffect.h"
 #include "effects/SplashScreen.h"
+#include "engine/GlobalGameText.h"
 #include "engine/LoadedImageList.h"
 #include "engine/MusicBox.h"
 #include "engine/SFXPlayer.h"
 #include "engine/SpriteTileCount.h"
+#include "engine/VortanFont.h"
 #include "engine/VortanImageList.h"
 #include "engine/VortanScreen.h"
 #include "engine/VortanTimer.h"
@@ -223,6 +225,9 @@ public:
 
     // -- Scenes, transition, logos, splash, main menu, confirm window and the
     //    objective window (FormMainScenes.cpp, FormMainMenus.cpp) --
+    // The screen text font (player names) and the window captions' bitmap-font text.
+    TVortanFont VortanFont1;
+    TGlobalGameText GlobalGameText1;
     TSceneTransition SceneTransition1;
     TCompanyLogos CompanyLogos1;
     TSplashScreen SplashScreen1;

@@ -3,6 +3,9 @@
 #include "frame/FormMain.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/GameTexts.h"
 
 #include "frame/FrameCursor.h"
 
@@ -230,6 +233,28 @@ bool TFormMain::RouteSceneMouseUp(int X, int Y, TMouseButton) {
     }
 }
 
-void TFormMain::DrawPlayerGreeting(int, int) {}
+void TFormMain::DrawPlayerGreeting(int X, int Y) {
+    if (CurrentPlayerName.empty()) return;
+    VortanFont1.BeginText();
+    VortanFont1.TextOut(X, Y, CurrentPlayerName + "!");
+    VortanFont1.EndText();
+}
 
-void TFormMain::LoadConfirmTexts() {}
+void TFormMain::LoadConfirmTexts() {
+    for (int kind = 0; kind < TGameConfirmWindow::KindCount; ++kind) {
+        TConfirmKindTexts& t = ConfirmWindow1.KindTexts[kind];
+        const std::string k = std::to_string(kind);
+        t.Title = GameText("Questions.ConfirmTitle" + k);
+        if (kind <= 2) {
+            t.DescCount = 1;
+            t.Descs[0] = GameText("Questions.ConfirmDesc" + k);
+        } else {
+            t.DescCount = 2;
+            t.Descs[0] = GameText("Questions.ConfirmDesc" + k + "a");
+            t.Descs[1] = GameText("Questions.ConfirmDesc" + k + "b");
+        }
+    }
+    ConfirmWindow1.DrawText = [this](int X, int Y, const std::string& Text, float Scale, int Spacing) {
+        GlobalGameText1.DrawText(float(X), float(Y), Text, Scale, Spacing, 255, 0, 0);
+    };
+}

@@ -2,12 +2,28 @@
 // company logos, the splash screen and the objective window.
 #include "frame/FormMain.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/AudioRoutines.h"
+#include "engine/GameTexts.h"
 #include "frame/WidgetLayout.h"
 #include "frame/WidgetSound.h"
 
 void TFormMain::CreateSceneComponents() {
     WidgetSoundPlayer = [](const std::string& name) { PlaySound(name); };
+
+    // The game's texts, converted into the fonts' code at build time.
+    // A game folder without texts (a build without its assets) shows no
+    // captions, as a missing picture shows nothing; a bad file is reported.
+    std::string errors;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(GameFolder + "Text", ignored) &&
+        !GameTexts().LoadFolder(GameFolder + "Text/", errors))
+        std::fprintf(stderr, "%s", errors.c_str());
+    VortanFont1.VortanScreen = &VortanScreen1;
+    VortanFont1.SetFont("Arial", 8, fsBold);
+    GlobalGameText1.VrtImgList = VortanImageList1;
 
     SceneTransition1.VrtImgList = VortanImageList1;
     SceneTransition1.OnSceneSwitch = [this](TGameSceneValues newScene) { GameScene.SetValue(newScene); };
@@ -43,6 +59,7 @@ void TFormMain::CreateSceneComponents() {
 
 void TFormMain::ResolveSceneSizes() {
     for (TGameButton* b : MenuButtons) ResolveButton(*b);
+    GlobalGameText1.LoadLetterSize();
     ConfirmWindow1.ResolveSize();
     ObjectiveInfo1.ResolveSize();
 }
