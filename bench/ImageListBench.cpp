@@ -67,6 +67,14 @@ void BM_FindLinearScan(benchmark::State& state) {
 }
 BENCHMARK(BM_FindLinearScan);
 
+// A name that is not loaded (a lazy background before its first draw).
+void BM_FindMissing(benchmark::State& state) {
+    TNamedSet set;
+    const std::string name = "NotLoadedBackground";
+    for (auto _ : state) benchmark::DoNotOptimize(set.List.Find(name));
+}
+BENCHMARK(BM_FindMissing);
+
 // The main set of the built game when it is there, else a stand-in set of
 // small pictures written once into a temporary folder.
 std::string MainImagesGameFolder() {

@@ -193,10 +193,16 @@ TImageListItem* TImageListCollection::Add(const std::string& name) {
 
 TImageListItem* TImageListCollection::Find(const std::string& name) const {
     auto it = FIndex.find(name);
-    if (it == FIndex.end()) return nullptr;
-    // An item renamed without Reindex would leave a stale key; never hand out
-    // an item under a name it no longer has.
-    return it->second->Name == name ? it->second : nullptr;
+    if (it != FIndex.end() && it->second->Name == name) return it->second;
+    // Not in the index, or the indexed item was renamed since: an item named
+    // after Add() without Reindex() is still found by a scan, and the index
+    // is rebuilt so that the next lookup is direct again.
+    for (const auto& item : FItems)
+        if (item->Name == name) {
+            BuildIndex();
+            return item.get();
+        }
+    return nullptr;
 }
 
 void TImageListCollection::Free(TImageListItem* item) {
@@ -209,6 +215,10 @@ void TImageListCollection::Free(TImageListItem* item) {
 }
 
 void TImageListCollection::Reindex() {
+    BuildIndex();
+}
+
+void TImageListCollection::BuildIndex() const {
     FIndex.clear();
     FIndex.reserve(FItems.size());
     for (auto& item : FItems) FIndex.emplace(item->Name, item.get()); // emplace keeps the first

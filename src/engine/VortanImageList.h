@@ -87,17 +87,21 @@ public:
     TImageListItem* Add(const std::string& name);
     int Count() const { return int(FItems.size()); }
     TImageListItem* Items(int index) const { return FItems[index].get(); }
+    // The first item whose name equals name exactly. Hits are found through
+    // the index; a miss scans once (items named after Add() are still found
+    // and re-indexed).
     TImageListItem* Find(const std::string& name) const;
     // Frees one item: removes it, releases its texture and picture.
     void Free(TImageListItem* item);
-    // Called after an item's Name changed (the loader names items after Add).
+    // Rebuilds the index after items were renamed.
     void Reindex();
     void Clear();
 
 private:
     TVortanImageList* FOwner;
     std::vector<std::unique_ptr<TImageListItem>> FItems;
-    std::unordered_map<std::string, TImageListItem*> FIndex;
+    void BuildIndex() const;
+    mutable std::unordered_map<std::string, TImageListItem*> FIndex;
 };
 
 class TVortanImageList {

@@ -260,14 +260,17 @@ TEST(VortanImageList, FindIsExactCaseSensitiveAndFirstOfDuplicates) {
     list.ImageList.Free(a);
     EXPECT_EQ(list.Find("Score"), b);
     EXPECT_EQ(list.ImageList.Count(), 2);
-    // Naming after Add needs a reindex; until then the item is not handed out
-    // under a name it does not have.
+    // Items named after Add are found too, and an item is never handed out
+    // under a name it no longer has.
     TImageListItem* d = list.ImageList.Add();
     d->Name = "Late";
-    list.ImageList.Reindex();
     EXPECT_EQ(list.Find("Late"), d);
     c->Name = "Renamed";
     EXPECT_EQ(list.Find("Money"), nullptr);
+    EXPECT_EQ(list.Find("Renamed"), c);
+    TImageListItem* e = list.ImageList.Add();
+    e->Name = "Score"; // a later duplicate does not shadow the first
+    EXPECT_EQ(list.Find("Score"), b);
 }
 
 TEST(VortanImageList, MissingImageDrawsNothingAndSizesKeepTheirDefaults) {
