@@ -26,12 +26,12 @@ TBodyStyle Body(TColor base, TUnit u, double outline = 1.5) {
 
 // --- banana --------------------------------------------------------------------------------------
 void BananaPath(cairo_t* cr) {
-    cairo_move_to(cr, 22, -36);
-    cairo_curve_to(cr, 46, -18, 44, 24, 14, 38);
-    cairo_curve_to(cr, -6, 47, -30, 40, -44, 22);
-    cairo_curve_to(cr, -47, 18, -46, 13, -41, 13);
-    cairo_curve_to(cr, -24, 22, -4, 20, 8, 6);
-    cairo_curve_to(cr, 16, -6, 18, -22, 12, -34);
+    cairo_move_to(cr, 23, -36);
+    cairo_curve_to(cr, 50, -16, 48, 26, 14, 40);
+    cairo_curve_to(cr, -8, 49, -32, 42, -46, 22);
+    cairo_curve_to(cr, -49, 16, -46, 9, -40, 10);
+    cairo_curve_to(cr, -24, 16, -8, 14, 2, 4);
+    cairo_curve_to(cr, 11, -6, 14, -22, 10, -33);
     cairo_close_path(cr);
 }
 
@@ -60,7 +60,7 @@ void BananaDetails(cairo_t* cr, TUnit u) {
     cairo_pattern_destroy(g);
     cairo_restore(cr);
     // dark tip
-    auto tip = [](cairo_t* c) { EllipsePath(c, -42.5, 17, 4.5, 4); };
+    auto tip = [](cairo_t* c) { EllipsePath(c, -43.5, 15, 4.8, 4.5); };
     TBodyStyle t = Body(Hex(0x5A3A1E), u, 1.0);
     t.WithHighlight = false;
     t.RimWidth = 0;

@@ -205,12 +205,28 @@ void DrawOpenedBox(cairo_t* cr, int colour, double ox, double oy, double glow) {
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     TRng rng(uint64_t(colour) * 77);
-    for (int i = 0; i < 34; ++i) { // straw
-        double x = rng.Range(4, 42), y = rng.Range(30, 43), a = rng.Range(-0.9, 0.9), len = rng.Range(5, 10);
+    // a soft hay cushion with a few loose straws on top
+    auto cushion = [](cairo_t* c) {
+        cairo_move_to(c, 3, 46);
+        cairo_curve_to(c, 4, 33, 14, 31, 23, 33);
+        cairo_curve_to(c, 32, 31, 42, 33, 43, 46);
+        cairo_close_path(c);
+    };
+    cairo_save(cr);
+    cushion(cr);
+    cairo_pattern_t* hay = cairo_pattern_create_linear(0, 31, 0, 44);
+    cairo_pattern_add_color_stop_rgb(hay, 0, 0.93, 0.76, 0.34);
+    cairo_pattern_add_color_stop_rgb(hay, 1, 0.62, 0.42, 0.14);
+    cairo_set_source(cr, hay);
+    cairo_fill(cr);
+    cairo_pattern_destroy(hay);
+    cairo_restore(cr);
+    for (int i = 0; i < 16; ++i) { // straws
+        double x = rng.Range(6, 40), y = rng.Range(33, 42), a = rng.Range(-0.7, 0.7), len = rng.Range(5, 9);
         cairo_move_to(cr, x - std::cos(a) * len / 2, y - std::sin(a) * len / 2);
         cairo_line_to(cr, x + std::cos(a) * len / 2, y + std::sin(a) * len / 2);
-        SetColor(cr, Mix(Hex(0xE8B040), Hex(0xFFE890), rng.Next()));
-        cairo_set_line_width(cr, rng.Range(0.8, 1.3));
+        SetColor(cr, Mix(Hex(0xC8902A), Hex(0xFFE890), rng.Next()));
+        cairo_set_line_width(cr, 1.1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
