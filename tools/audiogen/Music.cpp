@@ -672,21 +672,18 @@ void Render(const TScore& score, bool loop, TSound& out) {
             PlayNote(keepDry ? dry : wet, d.Ins, start, hold, 0, vel * d.Vol, d.Pan, seed);
         }
     }
-    TSound verb(2, length + tail);
-    {
-        TReverb reverb(score.RoomSize, 0.35);
-        for (size_t i = 0; i < wet.Length(); ++i) {
-            float l, r;
-            reverb.Process(wet.L[i] + 0.3f * dry.L[i], wet.R[i] + 0.3f * dry.R[i], l, r);
-            verb.L[i] = l;
-            verb.R[i] = r;
-        }
+    // The reverb runs sample by sample, so the mix is built in place in the
+    // dry bus: a long track keeps only two buffers alive.
+    TReverb reverb(score.RoomSize, 0.35);
+    const float level = float(score.ReverbWet);
+    for (size_t i = 0; i < dry.Length(); ++i) {
+        float l, r;
+        reverb.Process(wet.L[i] + 0.3f * dry.L[i], wet.R[i] + 0.3f * dry.R[i], l, r);
+        dry.L[i] += wet.L[i] + level * l;
+        dry.R[i] += wet.R[i] + level * r;
     }
-    out = TSound(2, length + tail);
-    for (size_t i = 0; i < out.Length(); ++i) {
-        out.L[i] = dry.L[i] + wet.L[i] + float(score.ReverbWet) * verb.L[i];
-        out.R[i] = dry.R[i] + wet.R[i] + float(score.ReverbWet) * verb.R[i];
-    }
+    wet = TSound();
+    out = std::move(dry);
     size_t n = SecondsToSamples(length);
     if (loop) {
         // What rings past the end sounds again over the start of the next pass.
