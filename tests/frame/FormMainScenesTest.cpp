@@ -66,6 +66,8 @@ struct TScenesForm {
     }
     ~TScenesForm() {
         PlayMusicListener = nullptr;
+        // The pictures' textures live on the form's screen: they go first.
+        Images.ImageList.Clear();
         Form.reset();
         fs::remove_all(Root);
     }
