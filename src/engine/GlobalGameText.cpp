@@ -4,20 +4,25 @@
 
 #include "engine/VortanImageList.h"
 
+// Both convert glyph by glyph as they walk (the same as ConvertText, at most
+// 255 characters) so that a caption drawn every frame allocates nothing.
 int TGlobalGameText::TextWidth(std::string_view Text, int Spacing, float Scale) const {
-    return TextAdvance(FontKind, ConvertText(FontKind, Text), Spacing, Scale);
+    const TGameFont& font = GameFont(FontKind);
+    int width = 0;
+    for (char ch : Text.substr(0, 255))
+        width += GlyphAdvance(FontKind, font.Convert[static_cast<unsigned char>(ch)], Spacing, Scale);
+    return width;
 }
 
 int TGlobalGameText::DrawText(float X, float Y, std::string_view Text, float Scale, int Spacing,
                               uint8_t Alpha, int MaxWidth, int ColorKind) {
     if (!(Scale > 0)) return 0;
-    const std::string codes = ConvertText(FontKind, Text);
     const int halfW = int(std::nearbyint(double(Scale) / 2 * OrigLetterWidth));
     const int halfH = int(std::nearbyint(double(Scale) / 2 * OrigLetterHeight));
     const TGameFont& font = GameFont(FontKind);
     int pen = 0;
-    for (char ch : codes) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    for (char ch : Text.substr(0, 255)) {
+        const unsigned char c = font.Convert[static_cast<unsigned char>(ch)];
         const int advance = GlyphAdvance(FontKind, c, Spacing, Scale);
         if (MaxWidth != 0 && pen + advance > MaxWidth) break;
         const int pattern = GlyphIndex(FontKind, c);

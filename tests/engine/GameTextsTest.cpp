@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/GameFont.h"
 #include "engine/GameFontCode.h"
+#include "engine/General.h"
 
 namespace fs = std::filesystem;
 
@@ -165,5 +167,37 @@ TEST(GameTexts, BuiltTextsMatchTheirSources) {
             ASSERT_TRUE(texts.Has(key)) << key;
             EXPECT_EQ(texts.Text(key), code) << key;
         }
+    }
+}
+
+// Text and font-table files come from the game folder; damaged ones are
+// refused with a message and never crash the reader.
+TEST(GameTexts, DamagedFilesNeverCrashTheReaders) {
+    RandomSeed(2024);
+    const std::string pieces[] = {
+        "Key = ", "[font ",        "]",    "\n",   "=",  "#", "code ", "font ",        "fkComic",
+        "-1 ",    "999999999999 ", "\xD0", "\xFF", "\r", " ", "A_1",   "\xEF\xBB\xBF", "255 "};
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int parts = Random(40);
+        for (int i = 0; i < parts; ++i) {
+            if (Random(3) == 0)
+                text += char(Random(256));
+            else
+                text += pieces[Random(int(std::size(pieces)))];
+        }
+        std::vector<TTextEntry> entries;
+        std::string error;
+        if (!ParseTextFile(text, entries, error)) {
+            EXPECT_FALSE(error.empty());
+        }
+        TGameFont font(fkComic);
+        error.clear();
+        if (!font.LoadTables(text, error)) {
+            EXPECT_FALSE(error.empty());
+        }
+        std::string code;
+        Utf8ToFontCode(text, code);
+        EXPECT_LE(ConvertText(fkComic, code).size(), 255u);
     }
 }
