@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/AudioRoutines.h"
+#include "engine/GameFont.h"
 #include "engine/GameTexts.h"
 #include "frame/WidgetLayout.h"
 #include "frame/WidgetSound.h"
@@ -20,6 +21,12 @@ void TFormMain::CreateSceneComponents() {
     std::error_code ignored;
     if (std::filesystem::is_directory(GameFolder + "Text", ignored) &&
         !GameTexts().LoadFolder(GameFolder + "Text/", errors))
+        std::fprintf(stderr, "%s", errors.c_str());
+    // The bitmap fonts' measured advances; without them the fonts keep
+    // estimated ones.
+    errors.clear();
+    if (std::filesystem::is_directory(GameFolder + "Fonts", ignored) &&
+        !LoadGameFonts(GameFolder + "Fonts", errors))
         std::fprintf(stderr, "%s", errors.c_str());
     VortanFont1.VortanScreen = &VortanScreen1;
     VortanFont1.SetFont("Arial", 8, fsBold);
