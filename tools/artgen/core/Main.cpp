@@ -2,6 +2,7 @@
 // a built game folder out on contact sheets for review.
 //
 //   qm_artgen --game DIR [--only NAME,NAME] [--jobs N]     paint into DIR/<folder>/<name>.png|jpg
+//             [--text DIR]                                    captions from these Russian text files
 //   qm_artgen --list                                          list the registered pictures
 //   qm_artgen --game DIR --contact OUT [--manifest FILE]      contact sheets OUT/contact-NN.png
 //   qm_artgen --game DIR --board-shot OUT.png [--island N]   a composed still of a round
@@ -9,6 +10,7 @@
 
 #include "core/BoardShot.h"
 #include "core/ContactSheet.h"
+#include "core/GameText.h"
 #include "core/ImageFiles.h"
 #include "core/Registry.h"
 
@@ -116,6 +118,11 @@ int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, uns
 
 int main(int argc, char** argv) {
     std::string gameDir, contactDir, manifest, only, preview, boardShot;
+#ifdef QM_TEXT_DIR
+    std::string textDir = QM_TEXT_DIR;
+#else
+    std::string textDir = "data/text/ru";
+#endif
     int island = 1;
     int zoom = 3;
     bool list = false;
@@ -147,6 +154,8 @@ int main(int argc, char** argv) {
             boardShot = value();
         else if (a == "--island")
             island = std::atoi(value().c_str());
+        else if (a == "--text")
+            textDir = value();
         else if (a == "--list")
             list = true;
         else {
@@ -155,6 +164,7 @@ int main(int argc, char** argv) {
         }
     }
     FcInit(); // before any worker thread touches fonts
+    SetGameTextFolder(textDir);
     std::vector<TImageSpec> images = CollectImages();
     if (list) {
         for (const TImageSpec& s : images)

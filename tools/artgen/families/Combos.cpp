@@ -1,5 +1,6 @@
 // Combo pop-ups: the shine behind them and the captions (4x .. 7x, double match, fruit rain).
 
+#include "core/GameText.h"
 #include "core/Registry.h"
 #include "core/Style.h"
 
@@ -61,14 +62,17 @@ ARTGEN_FAMILY(Combos) {
     Sink.Sheet("ComboShine", "Images", 1, 1, 150, 150,
                [](cairo_t* cr, const TCell& c) { Shine(cr, c.W, c.H); });
     Sink.Sheet("ComboText", "Images", 1, 5, 170, 56, [](cairo_t* cr, const TCell& c) {
-        static const char* texts[5] = {"4x", "5x", "6x", "7x", "Двойной!"};
+        static const char* keys[5] = {"Match4", "Match5", "Match6", "Match7", "DoubleMatch"};
+        static const char* texts[5] = {"4x", "5x", "6x", "7x", "Дубль!"};
         static const TColor tops[5] = {Hex(0xFFFFA0), Hex(0xC8FFA0), Hex(0xA0F0FF), Hex(0xFFC0F0),
                                        Hex(0xFFE0A0)};
         static const TColor bottoms[5] = {Hex(0xFFB020), Hex(0x4CC83A), Hex(0x2A9AF0), Hex(0xE040B0),
                                           Hex(0xFF6A2A)};
-        Fit(cr, texts[c.Index], c.W, c.H, c.Index < 4 ? 34 : 28, tops[c.Index], bottoms[c.Index]);
+        Fit(cr, GameText("Combos.txt", keys[c.Index], texts[c.Index]), c.W, c.H, c.Index < 4 ? 34 : 28,
+            tops[c.Index], bottoms[c.Index]);
     });
     Sink.Sheet("ComboTextFruitRain", "Images", 1, 1, 300, 60, [](cairo_t* cr, const TCell& c) {
-        Fit(cr, "Фруктовый дождь!", c.W, c.H, 30, Hex(0xFFFFB0), Hex(0xFF7A2A));
+        Fit(cr, GameText("Combos.txt", "FruitRain", "Фруктовый дождь!"), c.W, c.H, 30, Hex(0xFFFFB0),
+            Hex(0xFF7A2A));
     });
 }

@@ -1,6 +1,6 @@
 // Flowers of the find-the-flowers rounds: the flower in its box, the flower with its root for the
 // collection, the big flower rising when found with its shine, and the planter slots of the
-// collection. Flowers 1..6: daisy, tulip, bellflower, sunflower, rose, violet.
+// collection. Flowers 1..6: daisy, tulip, bellflower, sunflower, violet, rose.
 
 #include "core/Registry.h"
 #include "core/Style.h"

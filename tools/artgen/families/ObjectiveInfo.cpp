@@ -6,6 +6,7 @@
 // description at (+102, +160). The backdrop (308 x 200) is drawn at (x + 100, y) scaled twice
 // about its top centre, so it spans 616 x 400 centred on the same axis.
 
+#include "core/GameText.h"
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "motifs/ObjectiveArt.h"
@@ -14,6 +15,11 @@
 #include <string>
 
 namespace {
+
+// Keys of the objective texts in Objectives.txt, in objective order; the arrays below are the
+// wording used when the text file lacks a key.
+const char* const Keys[7] = {"TargetFruits", "CollectFruits", "BeatMonster", "FindFlowers",
+                             "ClearTiles",   "BonusStage",    "SpiderHunt"};
 
 const char* const Titles[7] = {
     "Фруктовая цель", "Сбор урожая",      "Победи чудище",   "Найди цветы",
@@ -62,15 +68,17 @@ ARTGEN_FAMILY(ObjectiveInfo) {
         ts.Fill = Hex(0xFFFFD0);
         ts.FillBottom = Hex(0xFFB82A);
         ts.OutlineWidth = 3;
-        DrawText(cr, Titles[c.Index], c.W / 2, c.H / 2, ts);
+        DrawText(cr, GameText("Objectives.txt", std::string(Keys[c.Index]) + "Title", Titles[c.Index]),
+                 c.W / 2, c.H / 2, ts);
     });
     Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 84, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;
-        ts.Font = "PT Sans Caption Bold 11.5";
+        ts.Font = "PT Sans Caption Bold 13";
         ts.Fill = Hex(0xFFFFFF);
         ts.FillBottom = Hex(0xFFF0C8);
         ts.OutlineWidth = 2.2;
         ts.WrapWidth = c.W - 16;
-        DrawText(cr, Descriptions[c.Index], c.W / 2, c.H / 2, ts);
+        DrawText(cr, GameText("Objectives.txt", std::string(Keys[c.Index]) + "Desc", Descriptions[c.Index]),
+                 c.W / 2, c.H / 2, ts);
     });
 }

@@ -6,11 +6,13 @@
 // ("StageResultCaps", 160 x 132, meant for (28, 154)), figures on the right from x 200; the band
 // from y 296 down is left for the window's button.
 
+#include "core/GameText.h"
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "families/MenuKit.h"
 
 #include <cmath>
+#include <string>
 
 using namespace menukit;
 
@@ -169,7 +171,8 @@ void Fairy(cairo_t* cr, int frame, double w, double h) {
 
 ARTGEN_FAMILY(Results) {
     Sink.Sheet("StageResultWindow", "Images", 1, 1, 330, 360, [](cairo_t* cr, const TCell& c) {
-        MenuWindow(cr, c.W, c.H, "Уровень пройден!", 20);
+        // the title band is left empty: the game writes the window's title in its own font
+        MenuWindow(cr, c.W, c.H, "", 20);
         // a sunlit spot where the medal lands
         cairo_pattern_t* g = cairo_pattern_create_radial(165, 92, 0, 165, 92, 60);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.35);
@@ -188,13 +191,15 @@ ARTGEN_FAMILY(Results) {
         }
     });
     Sink.Sheet("StageResultCaps", "Images", 1, 1, 160, 132, [](cairo_t* cr, const TCell&) {
-        static const char* rows[4] = {"Время:", "Лучшее время:", "Очки за уровень:", "Денежный бонус:"};
+        static const char* keys[4] = {"PlayingTime", "BestTime", "LevelScore", "MoneyBonus"};
+        static const char* fallback[4] = {"Время:", "Рекорд:", "Очки:", "Бонус:"};
         for (int i = 0; i < 4; ++i) {
+            std::string row = GameText("Results.txt", keys[i], fallback[i]);
             TTextStyle ts = CaptionStyle(2.0);
             ts.Font = "PT Sans Caption Bold 11";
             double w, h;
-            MeasureText(cr, rows[i], ts, w, h);
-            DrawText(cr, rows[i], 4 + w / 2, 16 + i * 33, ts);
+            MeasureText(cr, row, ts, w, h);
+            DrawText(cr, row, 4 + w / 2, 16 + i * 33, ts);
         }
     });
     Sink.Sheet("ResultMedals", "Images", 3, 1, 70, 70,
@@ -205,7 +210,8 @@ ARTGEN_FAMILY(Results) {
         TTextStyle ts = CaptionStyle(2.4);
         ts.Fill = Hex(0xFFFFC0);
         ts.FillBottom = Hex(0xFFA81A);
-        FitText(cr, "Новый рекорд!", c.W / 2, c.H / 2, c.W - 10, c.H - 4, 18, ts, "Comfortaa Bold");
+        FitText(cr, GameText("Results.txt", "NewBestTime", "Новый рекорд!"), c.W / 2, c.H / 2, c.W - 10,
+                c.H - 4, 18, ts, "Comfortaa Bold");
     });
     Sink.Sheet("VevuScoring", "Images", 3, 2, 48, 48,
                [](cairo_t* cr, const TCell& c) { Fairy(cr, c.Index, c.W, c.H); });

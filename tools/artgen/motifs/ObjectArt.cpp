@@ -310,7 +310,7 @@ void DrawAerosol(cairo_t* cr, double cx, double cy, double size, double angle) {
 
 TColor FlowerColor(int flower) {
     static const TColor colors[6] = {Hex(0xFFFFFF), Hex(0xF03848), Hex(0x4A7CF0),
-                                     Hex(0xFFCC1A), Hex(0xFF7AB8), Hex(0x9A4AE0)};
+                                     Hex(0xFFCC1A), Hex(0x9A4AE0), Hex(0xFF7AB8)};
     return colors[(flower - 1 + 6) % 6];
 }
 
@@ -419,7 +419,7 @@ void DrawFlowerHead(cairo_t* cr, int flower, double cx, double cy, double r) {
         PetalRing(cr, 16, 22, 6, 14, 0.3, Hex(0xFFD21E), k);
         SeedCentre(cr, 17, Hex(0x7A4216), k, true);
         break;
-    case 5: { // rose: spiralling pink petals
+    case 6: { // rose: spiralling pink petals
         PetalRing(cr, 5, 26, 15, 10, 0.3, Hex(0xF05A98), k);
         PetalRing(cr, 5, 20, 12, 6, 0.9, Hex(0xFF7AB8), k);
         auto bud = [](cairo_t* c) { EllipsePath(c, 0, 0, 13, 12); };
@@ -437,12 +437,12 @@ void DrawFlowerHead(cairo_t* cr, int flower, double cx, double cy, double r) {
         cairo_stroke(cr);
         break;
     }
-    default: { // violet: five round petals, dark rays, a yellow eye
+    default: { // 5, violet: five round petals, dark rays, a yellow eye
         for (int i = 0; i < 5; ++i) {
             cairo_save(cr);
             cairo_rotate(cr, i * 2 * M_PI / 5 + M_PI / 5);
             auto p = [](cairo_t* c) { EllipsePath(c, 0, -18, 15, 18); };
-            TBodyStyle s = Part(i < 2 ? Hex(0xB87AF0) : FlowerColor(6), k, 1.3);
+            TBodyStyle s = Part(i < 2 ? Hex(0xB87AF0) : FlowerColor(5), k, 1.3);
             s.ShadowAlpha = 0.25;
             s.HighlightAlpha = 0.45;
             DrawBody(cr, p, s);

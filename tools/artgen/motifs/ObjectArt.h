@@ -19,7 +19,7 @@ void DrawBomb(cairo_t* cr, double cx, double cy, double r, int spark);
 void DrawMagicKey(cairo_t* cr, double cx, double cy, double size, double angle);
 void DrawBroom(cairo_t* cr, double cx, double cy, double size, double angle);
 void DrawAerosol(cairo_t* cr, double cx, double cy, double size, double angle);
-// A flower 1..6 (daisy, tulip, bellflower, sunflower, rose, violet iris) seen from the front:
+// A flower 1..6 (daisy, tulip, bellflower, sunflower, violet, rose) seen from the front:
 // head centred on (cx, cy) with the given head radius.
 void DrawFlowerHead(cairo_t* cr, int flower, double cx, double cy, double r);
 // The flower colour used for glows and slots.
