@@ -75,6 +75,12 @@ void TFormMain::RestoreAudio() {
 
 void TFormMain::ReleaseMedia() {
     BindAudioRoutines(nullptr, nullptr);
+    // The screen goes with the window; an image list given by the services
+    // outlives it and must not reach its textures afterwards.
+    if (VortanImageList1) {
+        VortanImageList1->DropTextures();
+        VortanImageList1->VortanScreen = nullptr;
+    }
     if (MusicBox1) MusicBox1->StopAll();
     if (SFXPlayer1) SFXPlayer1->StopAll();
 }
