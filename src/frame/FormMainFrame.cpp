@@ -63,8 +63,19 @@ void TFormMain::RunFrame() {
     VortanScreen1.EndFrame();
 }
 
+// FNV-1a over the tile records and their states: two runs that differ in any
+// tile differ here, which is what the driver's trace compares.
 uint32_t TFormMain::BoardChecksum() const {
-    return 0;
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
+    for (const TTileRecord& t : GameBoard1.BoardData().Tiles) {
+        for (uint8_t b : {t.ObjectKind, t.LockerColor, t.FruitCode, t.Webbed, t.FruitBomb, t.WormState})
+            mix(b);
+        for (int32_t v : {t.TileTimer, t.BlasterColor, t.FallOffset})
+            for (int k = 0; k < 4; ++k) mix(uint8_t(uint32_t(v) >> (8 * k)));
+    }
+    for (uint8_t s : GameBoard1.TileStates().Items) mix(s);
+    return hash;
 }
 
 // ----- Shared pictures ------------------------------------------------------------

@@ -98,8 +98,11 @@ TEST_F(DriverFixture, TraceHasOneLinePerFrame) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(trace, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines.front(), "1 gsCompanyLogos 0");
-    EXPECT_EQ(lines.back(), "7 gsCompanyLogos 0");
+    // The board waits untouched behind the logos: one checksum throughout.
+    std::string checksum = lines.front().substr(lines.front().rfind(' ') + 1);
+    EXPECT_EQ(lines.front(), "1 gsCompanyLogos " + checksum);
+    EXPECT_EQ(lines.back(), "7 gsCompanyLogos " + checksum);
+    EXPECT_NE(checksum, "0");
 }
 
 TEST_F(DriverFixture, ScriptFromStandardInput) {

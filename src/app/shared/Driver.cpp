@@ -1,6 +1,7 @@
 #include "app/shared/Driver.h"
 
 #include "app/shared/DriverScript.h"
+#include "board/BoardInvariants.h"
 #include "engine/General.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessWindow.h"
@@ -59,7 +60,20 @@ public:
         if (FTrace)
             std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun,
                          GameSceneName(FForm.GameScene.Value()), FForm.BoardChecksum());
+        CheckBoard();
     }
+
+    // The board keeps its rules in every frame; the first broken rule of a
+    // run is reported, and any makes the run fail.
+    void CheckBoard() {
+        std::string why = BoardInvariantViolation(FForm.GameBoard1);
+        if (why.empty()) return;
+        if (Violations == 0)
+            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun,
+                         why.c_str());
+        ++Violations;
+    }
+    int Violations = 0;
 
     void Execute(const TScriptCommand& c, const std::string& shotFolder, const std::string& saveFolder) {
         switch (c.Kind) {
@@ -286,7 +300,7 @@ int RunDriver(const TDriverOptions& options) {
             for (const TScriptCommand& c : commands) run.Execute(c, shotFolder, saveFolder);
             for (int i = 0; i < options.Frames; ++i) run.Frame();
             form.FormClose();
-            if (run.Failures > 0) status = DriverExitFailed;
+            if (run.Failures > 0 || run.Violations > 0) status = DriverExitFailed;
         }
     }
     if (trace) std::fclose(trace);
