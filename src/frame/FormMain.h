@@ -25,6 +25,7 @@
 #include "board/FallingFruits.h"
 #include "board/GameBoard.h"
 #include "board/GroupedFruitsEffect.h"
+#include "board/LevelFile.h"
 #include "board/LockerFiller.h"
 #include "board/LockerFrames.h"
 #include "board/LockerPieces.h"
@@ -322,6 +323,22 @@ public:
     // Round rules that count collected fruits and cleared frames hook in here.
     std::function<void(int FruitColorIdx, int HorzTilePos)> OnFruitCollected;
     std::function<void(TPoint ATilePos)> OnLockerFrameCleared;
+
+    // -- Level start and round input (FormMainRound.cpp; round routing in FormMainInput.cpp) --
+    // The round's level record as read from its file; the tutorial restores
+    // a raised chance from it.
+    TLevelRecord LevelRecord;
+    // Debug switch of two special player names: every level trivially short.
+    bool QuickLevels = false;
+    // The current player's tutorial switch: island 1 level 1 presets its fruits.
+    bool TutorialEnabled = true;
+    // Starts the round of a level. A missing or damaged file shows its message
+    // and changes nothing (false).
+    bool StartLevel(int Island, int Level);
+    bool BoardTakesInput() const;
+    void RoundMouseDown(int X, int Y, TMouseButton Button);
+    void RoundMouseMove(int X, int Y);
+    void RoundMouseUp(int X, int Y);
 
     // ===== Window state ==========================================================
     std::string Caption = "Quillmere (RU)";

@@ -6,18 +6,67 @@
 
 void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     if (SceneTransition1.BlocksInput()) return;
+    if (GameScene.Value() == gsMainGame) {
+        RoundMouseDown(X, Y, Button);
+        return;
+    }
     RouteSceneMouseDown(X, Y, Button);
 }
 
 void TFormMain::FormMouseMove(int X, int Y) {
     FrameCursor = fcArrow;
     if (SceneTransition1.BlocksInput()) return;
-    RouteSceneMouseMove(X, Y);
+    if (GameScene.Value() == gsMainGame)
+        RoundMouseMove(X, Y);
+    else
+        RouteSceneMouseMove(X, Y);
+    if (IPlatformWindow* window = Services().Window) {
+        window->SetHandCursor(FrameCursor == fcHand);
+        window->SetCursorVisible(FrameCursor != fcHidden);
+    }
 }
 
 void TFormMain::FormMouseUp(int X, int Y, TMouseButton Button) {
     if (SceneTransition1.BlocksInput()) return;
+    if (GameScene.Value() == gsMainGame) {
+        RoundMouseUp(X, Y);
+        return;
+    }
     RouteSceneMouseUp(X, Y, Button);
 }
 
-void TFormMain::FormKeyPress(uint32_t) {}
+// Characters: Space pauses and resumes a round that can pause; every other
+// scene ignores them until its widgets take text.
+void TFormMain::FormKeyPress(uint32_t Key) {
+    const TGameSceneValues scene = GameScene.Value();
+    if (scene != gsMainGame && scene != gsBonusStage) return;
+    if (Key == 32 && RoundCanPause()) {
+        Paused = !Paused;
+        ApplyPaused();
+    }
+}
+
+// ----- Round routing (gsMainGame) ---------------------------------------------
+// The board takes presses and drags while nothing holds it: a press sets the
+// drag flag first, and a move with the flag set reaches the board as a left
+// press, which is how dragging onto a neighbour swaps.
+
+// The hammer, hammered-objects and blaster effects hold the board while they
+// run; they add their checks here as they join the window.
+bool TFormMain::BoardTakesInput() const {
+    return true;
+}
+
+void TFormMain::RoundMouseDown(int X, int Y, TMouseButton Button) {
+    if (Button == mbLeft) GameBoard1.StartDrag();
+    if (BoardTakesInput()) GameBoard1.MouseDown(X, Y, Button);
+}
+
+void TFormMain::RoundMouseMove(int X, int Y) {
+    GameBoard1.MouseMove(X, Y);
+    if (GameBoard1.Dragging() && BoardTakesInput()) GameBoard1.MouseDown(X, Y, mbLeft);
+}
+
+void TFormMain::RoundMouseUp(int X, int Y) {
+    GameBoard1.MouseUp(X, Y);
+}

@@ -196,6 +196,7 @@ void TFormMain::LoadMainImagesAtOnce() {
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {
     LoadMainImagesAtOnce();
+    if (!StartLevel(Island, Level)) return;
     ShowObjectiveInfo(Island, Level, RoundObjective);
 }
 

@@ -15,6 +15,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+bool LevelsBuilt() {
+    return fs::exists(fs::path(QM_DRIVER_PATH).parent_path() / "Levels" / "1-01.fll");
+}
+
 struct DriverFixture : ::testing::Test {
     std::string Folder;
     void SetUp() override {
@@ -65,7 +69,9 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         {"", "shot ../a.png\n", 2, "a plain file name"},
         {"--bogus", "", 2, "unknown option --bogus"},
         {"--frames x", "", 2, "--frames takes a whole number"},
-        {"--play 1-01", "expect-scene gsObjectiveInfo\n", 0, ""},
+        // Without built levels the level start refuses with the file's path.
+        {"--play 1-01", "expect-scene gsObjectiveInfo\n", LevelsBuilt() ? 0 : 1,
+         LevelsBuilt() ? "" : "Level file not found: "},
         {"--bot", "", 2, "--bot is not available yet"},
         {"--play 9", "", 2, "--play takes a level I-LL"},
     };

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "board/LevelFile.h"
 #include "engine/AudioRoutines.h"
 #include "engine/FakeAudioDevice.h"
 #include "engine/RecordingImageList.h"
@@ -217,6 +218,9 @@ TEST(FormMainScenes, RoundCanPauseOnlyInTheRoundAndTheObjectiveWindow) {
 
 TEST(FormMainScenes, PlayLevelShowsTheObjectiveWindowAndAPressLeavesForTheRound) {
     TScenesForm f;
+    // The round starts from its level file (a plain goTargetFruits level).
+    std::filesystem::create_directories(f.Root / "Levels");
+    ASSERT_TRUE(WriteLevelFile((f.Root / "Levels" / "1-03.fll").string(), TLevelRecord{}));
     f.Form->PlayLevelAtOnce(1, 3);
     EXPECT_EQ(f.Form->GameScene.Value(), gsObjectiveInfo);
     EXPECT_EQ(f.Form->ObjectiveInfo1.ShowingTime, 3750);
