@@ -10,11 +10,21 @@
 
 namespace {
 
+// Folders the tests write, removed when the test program ends.
+struct TTempDirs {
+    std::vector<std::filesystem::path> Paths;
+    ~TTempDirs() {
+        std::error_code ec;
+        for (const auto& p : Paths) std::filesystem::remove_all(p, ec);
+    }
+} TempDirs;
+
 std::filesystem::path TempDir() {
     auto dir = std::filesystem::temp_directory_path() /
                ("qm-level-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
+    TempDirs.Paths.push_back(dir);
     return dir;
 }
 
