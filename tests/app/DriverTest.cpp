@@ -94,7 +94,10 @@ TEST_F(DriverFixture, ShotWritesTheCurrentFrameAsAn800x600Png) {
     ASSERT_TRUE(ReadPngFile(Folder + "shots/a.png", image));
     EXPECT_EQ(image.Width, 800);
     EXPECT_EQ(image.Height, 600);
-    EXPECT_EQ(image.Pixels[0], 0xFF000000u); // the cleared frame of the first scene
+    // The logos' first frame: opaque everywhere, black without pictures and
+    // near-white over the white backdrop once the logo pictures exist.
+    EXPECT_EQ(image.Pixels[0] >> 24, 0xFFu);
+    EXPECT_EQ(image.Pixels[0], image.Pixels[799]);
 }
 
 TEST_F(DriverFixture, TraceHasOneLinePerFrame) {
