@@ -24,13 +24,13 @@ public:
         if (it == Specs.end()) return;
         cairo_surface_t* s = Get(*it->second);
         if (!s) return;
-        const TImageSpec& spec = *it->second;
-        int pw = spec.PatternW, ph = spec.PatternH;
+        const TImageSpec& image = *it->second;
+        int pw = image.PatternW, ph = image.PatternH;
         cairo_save(cr);
         if (index < 0) {
             cairo_set_source_surface(cr, s, x, y);
         } else {
-            int col = index % spec.Cols, row = index / spec.Cols;
+            int col = index % image.Cols, row = index / image.Cols;
             cairo_rectangle(cr, x, y, pw, ph);
             cairo_clip(cr);
             cairo_set_source_surface(cr, s, x - col * pw, y - row * ph);
@@ -41,13 +41,13 @@ public:
     int Missing = 0;
 
 private:
-    cairo_surface_t* Get(const TImageSpec& spec) {
-        auto it = Loaded.find(spec.Name);
+    cairo_surface_t* Get(const TImageSpec& image) {
+        auto it = Loaded.find(image.Name);
         if (it != Loaded.end()) return it->second;
-        std::string path = GameDir + "/" + spec.Folder + "/" + spec.Name + (spec.Jpeg ? ".jpg" : ".png");
+        std::string path = GameDir + "/" + image.Folder + "/" + image.Name + (image.Jpeg ? ".jpg" : ".png");
         cairo_surface_t* s = LoadPicture(path);
         if (!s) ++Missing;
-        Loaded[spec.Name] = s;
+        Loaded[image.Name] = s;
         return s;
     }
     std::string GameDir;

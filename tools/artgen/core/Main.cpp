@@ -93,13 +93,13 @@ int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, uns
         for (;;) {
             size_t i = next++;
             if (i >= images.size()) return;
-            const TImageSpec& spec = images[i];
-            std::filesystem::path dir = std::filesystem::path(gameDir) / spec.Folder;
+            const TImageSpec& image = images[i];
+            std::filesystem::path dir = std::filesystem::path(gameDir) / image.Folder;
             std::error_code ec;
             std::filesystem::create_directories(dir, ec);
-            std::string path = (dir / (spec.Name + (spec.Jpeg ? ".jpg" : ".png"))).string();
-            cairo_surface_t* s = RenderImage(spec);
-            bool ok = spec.Jpeg ? SaveJpeg(s, path, 90) : SavePng(s, path);
+            std::string path = (dir / (image.Name + (image.Jpeg ? ".jpg" : ".png"))).string();
+            cairo_surface_t* s = RenderImage(image);
+            bool ok = image.Jpeg ? SaveJpeg(s, path, 90) : SavePng(s, path);
             cairo_surface_destroy(s);
             if (!ok) {
                 std::lock_guard<std::mutex> lock(outMutex);

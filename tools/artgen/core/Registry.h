@@ -76,4 +76,4 @@ struct TFamilyRegistrar {
     static void ArtFamily_##ident(TArtSink& Sink)
 
 // Renders one image into a new ARGB32 surface (all its patterns). The caller destroys it.
-cairo_surface_t* RenderImage(const TImageSpec& spec);
+cairo_surface_t* RenderImage(const TImageSpec& image);
