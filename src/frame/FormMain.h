@@ -27,6 +27,7 @@
 #include "board/GroupedFruitsEffect.h"
 #include "board/LevelFile.h"
 #include "board/LockerFiller.h"
+#include "board/LockerFrameEffect.h"
 #include "board/LockerFrames.h"
 #include "board/LockerPieces.h"
 #include "board/LockersAwayEffect.h"
