@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/LevelFile.h"
+#include "board/TileImages.h"
 #include "engine/VortanImageList.h"
 
 namespace {
@@ -557,24 +558,6 @@ void TGameBoard::DrawTileBacks() {
     }
 }
 
-void TGameBoard::DrawFruitImage(const TTileRecord& t, float x, float y) {
-    uint8_t code = t.FruitCode;
-    if (code == fcUniFruit) {
-        VrtImgList->Draw("UniFruitInside", x, y, FUniFruitColor - 1);
-    } else if (code >= 1 && code <= MaxFruitColors) {
-        VrtImgList->Draw(t.WormState == wsEaten ? "FruitsEaten" : "FruitsInside", x, y, code - 1);
-    } else if (code == fcHammer) {
-        VrtImgList->Draw("Hammer", x, y, 0);
-    } else if (code == fcFlower) {
-        VrtImgList->Draw("FlowersInside", x, y, 0);
-    } else if (code == fcMultiBubble) {
-        if (t.BlasterColor >= 1 && t.BlasterColor <= MaxFruitColors)
-            VrtImgList->Draw("FruitBlastersInside", x, y, t.BlasterColor - 1);
-    } else if (code >= fcMagicKey && code <= fcAerosol) {
-        VrtImgList->Draw("SmallToolIcons", x, y, code - fcMagicKey);
-    }
-}
-
 void TGameBoard::DrawFruits() {
     for (int i = 0; i < BoardTileCount; ++i) {
         const TTileRecord& t = FBoardData.Tiles[i];
@@ -584,7 +567,7 @@ void TGameBoard::DrawFruits() {
         // A hinted fruit keeps only its opened box; the hint draws the fruit.
         if (FHintShowing && FHintMarks.Items[i]) continue;
         float x = float(FBasePoint[i].X), y = float(FBasePoint[i].Y);
-        DrawFruitImage(t, x, y);
+        DrawTileContent(*VrtImgList, t, x, y, FUniFruitColor, FLastFlowerIdx);
         if (t.FruitBomb) VrtImgList->Draw("FruitBomb", x + 4, y + 7, FBombAnimFrame);
         if (t.WormState == wsEating) VrtImgList->Draw("WormEating", x, y, FWormEatingAnimFrame);
     }

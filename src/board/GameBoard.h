@@ -211,7 +211,6 @@ private:
     void DrawFruits();
     void DrawWebs();
     void DrawSelection();
-    void DrawFruitImage(const TTileRecord& t, float x, float y);
 
     // Steps of the frame whose behaviour lives in the subject files.
     void AdvanceUniFruitColor();   // GameBoardSpecials.cpp
