@@ -163,9 +163,9 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
     });
-    // The transition's iris: black everywhere but a soft round opening in the middle. It is drawn
-    // scaled from 28x down to 2x about the screen centre; the opening's radius of 22 px keeps a
-    // peephole of 44 px radius when closed and opens past the screen corners at full size.
+    // The transition's iris: black everywhere but a soft round opening in the middle (radius 18..24
+    // px). It is drawn scaled from 28x down to 2x about the screen centre, so the opening reaches
+    // past the screen's corners at full size; TransSpin covers it.
     Sink.Sheet("TransDark", "Images", 1, 1, 510, 510, [](cairo_t* cr, const TCell& c) {
         cairo_set_source_rgb(cr, 0.02, 0.03, 0.02);
         cairo_paint(cr);
@@ -177,41 +177,63 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_paint(cr);
         cairo_pattern_destroy(hole);
     });
-    // The spinning ornament drawn at 0.29 of the iris's scale: a wreath of dark leaves whose inner
-    // edge (radius 70 -> 20 iris pixels) rims the opening, so the iris has a leafy turning edge.
+    // The spinning ornament drawn at 0.29 of the iris's scale (85 px -> 24.7 iris pixels, just over
+    // the opening's soft edge): a dark mandala with a wreath of leaves that plugs the opening, so
+    // the scene switches unseen behind it; its turning pattern is what moves while the screen is
+    // covered.
     Sink.Sheet("TransSpin", "Images", 1, 1, 170, 170, [](cairo_t* cr, const TCell& c) {
         double cx = c.W / 2, cy = c.H / 2;
-        const int n = 18;
-        for (int layer = 0; layer < 2; ++layer)
+        // The wreath: two layers of overlapping dark leaves pointing outwards.
+        for (int layer = 0; layer < 2; ++layer) {
+            const int n = 22;
             for (int i = 0; i < n; ++i) {
                 double a = (i + layer * 0.5) * 2 * M_PI / n;
-                double r0 = layer ? 70 : 73, len = layer ? 14 : 11;
+                double r0 = layer ? 56 : 60, len = layer ? 27 : 25;
                 cairo_save(cr);
                 cairo_translate(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
-                cairo_rotate(cr, a + (layer ? 0.5 : -0.5));
+                cairo_rotate(cr, a + (layer ? 0.35 : -0.35));
                 cairo_move_to(cr, 0, 0);
-                cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.7, -len * 0.35, len, 0);
-                cairo_curve_to(cr, len * 0.7, len * 0.35, len * 0.3, len * 0.35, 0, 0);
-                TColor col = layer ? Hex(0x14301C) : Hex(0x0E1E12);
-                SetColor(cr, col);
+                cairo_curve_to(cr, len * 0.3, -len * 0.32, len * 0.7, -len * 0.3, len, 0);
+                cairo_curve_to(cr, len * 0.7, len * 0.3, len * 0.3, len * 0.32, 0, 0);
+                SetColor(cr, layer ? Hex(0x0F2616) : Hex(0x0A1A0F));
                 cairo_fill_preserve(cr);
-                SetColor(cr, WithAlpha(Hex(0x6FCB5A), layer ? 0.5 : 0.3));
-                cairo_set_line_width(cr, 0.8);
+                SetColor(cr, WithAlpha(Hex(0x5FB84A), layer ? 0.55 : 0.35));
+                cairo_set_line_width(cr, 0.9);
+                cairo_stroke(cr);
+                cairo_move_to(cr, 2, 0);
+                cairo_line_to(cr, len * 0.85, 0);
+                SetColor(cr, WithAlpha(Hex(0x5FB84A), 0.3));
+                cairo_set_line_width(cr, 0.7);
                 cairo_stroke(cr);
                 cairo_restore(cr);
             }
-        // The wreath's band, fully dark outside the leaves, up to the image edge.
+        }
+        // The solid heart with a faint golden mandala.
+        cairo_arc(cr, cx, cy, 64, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.03, 0.06, 0.04);
+        cairo_fill(cr);
         cairo_save(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_arc(cr, cx, cy, 85, 0, 2 * M_PI);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, 79, 0, 2 * M_PI);
-        cairo_set_source_rgb(cr, 0.02, 0.03, 0.02);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int ring = 0; ring < 3; ++ring) {
+            int petals = 6 + ring * 6;
+            double r = 16 + ring * 16, len = 14 + ring * 2;
+            for (int i = 0; i < petals; ++i) {
+                double a = (i + ring * 0.5) * 2 * M_PI / petals;
+                cairo_save(cr);
+                cairo_translate(cr, cx + std::cos(a) * (r - len / 2), cy + std::sin(a) * (r - len / 2));
+                cairo_rotate(cr, a);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, len * 0.3, -len * 0.3, len * 0.7, -len * 0.3, len, 0);
+                cairo_curve_to(cr, len * 0.7, len * 0.3, len * 0.3, len * 0.3, 0, 0);
+                cairo_restore(cr);
+            }
+            SetColor(cr, WithAlpha(Pal::Gold, 0.28 - ring * 0.05));
+            cairo_set_line_width(cr, 1.1);
+            cairo_stroke(cr);
+        }
+        cairo_arc(cr, cx, cy, 6, 0, 2 * M_PI);
+        SetColor(cr, WithAlpha(Pal::Gold, 0.4));
         cairo_fill(cr);
         cairo_restore(cr);
-        for (int i = 0; i < 6; ++i) {
-            double a = i * 2 * M_PI / 6;
-            Sparkle(cr, cx + std::cos(a) * 80, cy + std::sin(a) * 80, 5, 0.5);
-        }
     });
 }
