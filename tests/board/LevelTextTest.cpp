@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestGameDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,7 +163,7 @@ TEST(LevelText, FirstLevelHasFruitsWhereTheTutorialWritesThem) {
 }
 
 TEST(LevelText, BuiltLevelFilesMatchTheirSources) {
-    fs::path levels = fs::path(QM_GAME_DIR) / "Levels";
+    fs::path levels = TestGameDir() / "Levels";
     if (!fs::exists(levels / "1-01.fll")) GTEST_SKIP() << "levels not built";
     for (const auto& e : fs::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/levels")) {
         if (e.path().extension() != ".txt") continue;

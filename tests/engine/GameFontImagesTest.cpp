@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestGameDir.h"
+
 #include <filesystem>
 #include <map>
 
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path GameDir() {
-    return fs::path(QM_GAME_DIR);
+    return TestGameDir();
 }
 
 bool HaveFonts() {

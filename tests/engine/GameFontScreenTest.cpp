@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestGameDir.h"
+
 #include <filesystem>
 
 #include "engine/GameFont.h"
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Game = QM_GAME_DIR;
+const fs::path Game = TestGameDir();
 
 // Adds a picture of the game folder to the list, cut into cells of w x h.
 bool AddImage(TVortanImageList& list, const std::string& name, const std::string& relative, int w, int h) {

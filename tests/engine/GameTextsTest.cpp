@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestGameDir.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -151,7 +153,7 @@ TEST(GameTexts, RoundCommentsFitAcrossTheScreen) {
 
 // The converted texts of the built game folder read back to the sources.
 TEST(GameTexts, BuiltTextsMatchTheirSources) {
-    const fs::path built = fs::path(QM_GAME_DIR) / "Text";
+    const fs::path built = TestGameDir() / "Text";
     if (!fs::exists(built)) GTEST_SKIP() << "no generated texts in " << built;
     TGameTexts texts;
     std::string errors;

@@ -1,8 +1,10 @@
 // The generated game folder loads, draws and plays: every picture becomes a
 // texture and draws, every sound loads into its slots and plays on SDL's
 // silent driver. Skipped when the folder has not been generated
-// (QM_ASSET_GAME_DIR may name another built game folder).
+// (QM_TEST_GAME_DIR may name another built game folder).
 #include <gtest/gtest.h>
+
+#include "TestGameDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,8 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string GameDir() {
-    const char* other = std::getenv("QM_ASSET_GAME_DIR");
-    return other && *other ? other : QM_GAME_DIR;
+    return TestGameDir().string();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestGameDir.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -114,8 +116,7 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& p) {
 }
 
 std::filesystem::path GameDir() {
-    if (const char* env = std::getenv("QM_TEST_GAME_DIR"); env && *env) return env;
-    return QM_GAME_DIR;
+    return TestGameDir();
 }
 
 std::filesystem::path ManifestPath() {
