@@ -37,12 +37,12 @@ inline TBoardData GridFromRows(const std::vector<std::string>& rows) {
     return d;
 }
 
-// The mask as ten rows of '.' and 'X', for readable comparisons.
+// The mask as ten rows of '.' and 'o', for readable comparisons.
 inline std::vector<std::string> MaskRows(const TSimpleObjectArray& m) {
     std::vector<std::string> rows;
     for (int Y = 1; Y <= BoardRows; ++Y) {
         std::string row;
-        for (int X = 1; X <= BoardColumns; ++X) row += m.At(X, Y) ? 'X' : '.';
+        for (int X = 1; X <= BoardColumns; ++X) row += m.At(X, Y) ? 'o' : '.';
         rows.push_back(row);
     }
     return rows;

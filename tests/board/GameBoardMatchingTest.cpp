@@ -27,12 +27,12 @@ struct TGroupCase {
 
 TEST(GameBoardMatching, GroupMaskFindsConnectedGroupsOfEveryShape) {
     const TGroupCase cases[] = {
-        {"square of four", {"11--", "11--"}, okFruit, 1, nullptr, {"XX", "XX"}},
-        {"L of three", {"4---", "44--"}, okFruit, 4, nullptr, {"X", "XX"}},
-        {"T of four", {"222-", "-2--"}, okFruit, 2, nullptr, {"XXX", ".X"}},
-        {"snake of seven", {"33-33", "-3-3-", "-333-"}, okFruit, 3, nullptr, {"XX.XX", ".X.X.", ".XXX."}},
+        {"square of four", {"11--", "11--"}, okFruit, 1, nullptr, {"oo", "oo"}},
+        {"L of three", {"4---", "44--"}, okFruit, 4, nullptr, {"o", "oo"}},
+        {"T of four", {"222-", "-2--"}, okFruit, 2, nullptr, {"ooo", ".o"}},
+        {"snake of seven", {"33-33", "-3-3-", "-333-"}, okFruit, 3, nullptr, {"oo.oo", ".o.o.", ".ooo."}},
         {"diagonal not joined", {"11--", "--1-"}, okFruit, 1, nullptr, {"", ""}},
-        {"locker L", {"b---", "bb--"}, okLocker, 2, nullptr, {"X", "XX"}},
+        {"locker L", {"b---", "bb--"}, okLocker, 2, nullptr, {"o", "oo"}},
         {"other colours break a line", {"1121"}, okFruit, 1, nullptr, {""}},
         {"eaten fruit not grouped",
          {"555-"},
@@ -45,13 +45,13 @@ TEST(GameBoardMatching, GroupMaskFindsConnectedGroupsOfEveryShape) {
          okFruit,
          5,
          [](TBoardData& d, TGameBoard&) { d.At(2, 1).WormState = wsEating; },
-         {"XXX"}},
+         {"ooo"}},
         {"webbed tile inside a group",
          {"666-"},
          okFruit,
          6,
          [](TBoardData& d, TGameBoard&) { d.At(2, 1).Webbed = 1; },
-         {"XXX"}},
+         {"ooo"}},
         {"non-free corner of an L",
          {"4---", "44--"},
          okFruit,
@@ -75,7 +75,7 @@ TEST(GameBoardMatching, GroupMaskFindsConnectedGroupsOfEveryShape) {
         auto expected = Pad(c.Expected);
         EXPECT_EQ(MaskRows(board.GroupMask(grid, c.Kind, c.Colour)), expected);
         bool anyExpected = false;
-        for (auto& r : expected) anyExpected |= r.find('X') != std::string::npos;
+        for (auto& r : expected) anyExpected |= r.find('o') != std::string::npos;
         EXPECT_EQ(board.AnyGroup(grid), anyExpected);
     }
 }

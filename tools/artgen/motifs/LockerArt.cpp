@@ -248,7 +248,7 @@ void DrawOpenedBox(cairo_t* cr, int colour, double ox, double oy, double glow) {
     SetColor(cr, WithAlpha(Lighter(base, 0.6), 0.6));
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    // broken hinge stubs where the doors were
+    // the broken-off ends of the hinges where the doors were
     for (double hy : {15.0, 35.0}) {
         auto left = [=](cairo_t* c) { RoundedRectPath(c, 2.5, hy, 4, 5, 1.2); };
         auto right = [=](cairo_t* c) { RoundedRectPath(c, 39.5, hy, 4, 5, 1.2); };
