@@ -551,7 +551,8 @@ void TGameBoard::DrawTileBacks() {
             // A swapping or struck locker is drawn by its effect, a hinted one by the hint.
             if (state == tsSwapping || state == tsStruck || hinted) continue;
             VrtImgList->Draw("Lockers", x - 6, y - 2, t.LockerColor - 1);
-            if (IsSpecialForFalling(t)) VrtImgList->Draw("SpecialLockerMark", x, y, 0);
+            if (IsSpecialForFalling(t))
+                VrtImgList->Draw("SpecialLockerMark", x - SpecialMarkShift, y - SpecialMarkShift, 0);
         } else {
             VrtImgList->Draw("Lockers", x - 6, y - 2, t.LockerColor + 2);
         }

@@ -116,9 +116,9 @@ struct Pal {
     static constexpr TColor Orange = Hex(0xFF8A1C);
     static constexpr TColor Plum = Hex(0x3A5BD8);
     // Lockers: colour 1 ruby red, 2 emerald teal, 3 royal blue-violet (hue and brightness differ).
-    static constexpr TColor Locker1 = Hex(0xD8402C);
-    static constexpr TColor Locker2 = Hex(0x3ECC80);
-    static constexpr TColor Locker3 = Hex(0x3444B0);
+    static constexpr TColor Locker1 = Hex(0xEE6446);
+    static constexpr TColor Locker2 = Hex(0x94F8C4);
+    static constexpr TColor Locker3 = Hex(0x3040A8);
 };
 
 TColor FruitColor(int fruit);   // fruit code 1..6
