@@ -1,6 +1,7 @@
 #include "motifs/FruitArt.h"
 
 #include "core/Style.h"
+#include "motifs/FruitLeftovers.h"
 
 #include <cmath>
 #include <vector>
@@ -415,12 +416,6 @@ void BodyPath(cairo_t* cr, int fruit) {
     }
 }
 
-TColor FleshColor(int fruit) {
-    static const TColor flesh[6] = {Hex(0xFFF4C2), Hex(0xFF9A9A), Hex(0xFAF3C4),
-                                    Hex(0xCFEA98), Hex(0xFFC46A), Hex(0xF4C64A)};
-    return flesh[(fruit - 1) % 6];
-}
-
 TColor SkinColor(int fruit) {
     if (fruit == 3) return Hex(0x86D838);
     return FruitColor(fruit);
@@ -492,15 +487,6 @@ void DrawFruitUnits(cairo_t* cr, int fruit, TUnit u, const TFruitPose& pose) {
     cairo_restore(cr);
 }
 
-// Bites along both flanks leave the core: flesh shows along the bite edges.
-void EatenMask(cairo_t* cr, int fruit, bool bigger) {
-    double grow = bigger ? 5 : 0;
-    (void)fruit;
-    const double bites[][3] = {{-46, -8, 20}, {-44, 20, 18}, {-40, -30, 14},
-                               {46, -4, 20},  {44, 22, 17},  {42, -28, 13}};
-    for (const auto& b : bites) EllipsePath(cr, b[0], b[1], b[2] + grow, b[2] + grow);
-}
-
 } // namespace
 
 void FruitSilhouette(cairo_t* cr, int fruit, double cx, double cy, double size, const TFruitPose& pose) {
@@ -517,33 +503,10 @@ void PaintFruit(cairo_t* cr, int fruit, double cx, double cy, double size, const
     cairo_save(cr);
     cairo_push_group(cr);
     Place(cr, cx, cy, size, pose);
-    DrawFruitUnits(cr, fruit, u, pose);
-    if (pose.Eaten) {
-        // flesh band inside the bites, then cut the bites away, then ink their edges
-        cairo_save(cr);
-        BodyPath(cr, fruit);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        EatenMask(cr, fruit, true);
-        SetColor(cr, FleshColor(fruit));
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_save(cr);
-        BodyPath(cr, fruit);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        EatenMask(cr, fruit, false);
-        SetColor(cr, Pal::Ink);
-        cairo_set_line_width(cr, 3.0 * u.K);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        EatenMask(cr, fruit, false);
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
+    if (pose.Eaten)
+        PaintFruitLeftover(cr, fruit, u.K);
+    else
+        DrawFruitUnits(cr, fruit, u, pose);
     if (pose.Brightness > 0) {
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         cairo_set_source_rgba(cr, 1, 1, 0.92, pose.Brightness);
