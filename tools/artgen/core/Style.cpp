@@ -278,6 +278,25 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha) {
     cairo_restore(cr);
 }
 
+void RadialGlow(cairo_t* cr, double cx, double cy, double inner, double outer, TColor color) {
+    if (outer <= 0) return;
+    cairo_save(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, outer);
+    double at = std::clamp(inner / outer, 0.0, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0, color.R, color.G, color.B, color.A);
+    cairo_pattern_add_color_stop_rgba(g, at, color.R, color.G, color.B, color.A);
+    for (int i = 1; i <= 4; ++i) { // a smooth (cosine) fall-off, no visible ring where it ends
+        double t = i / 4.0;
+        double a = color.A * 0.5 * (1 + std::cos(M_PI * t));
+        cairo_pattern_add_color_stop_rgba(g, at + (1 - at) * t, color.R, color.G, color.B, a);
+    }
+    cairo_set_source(cr, g);
+    cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
 void DrawBody(cairo_t* cr, const TPathFn& path, const TBodyStyle& s) {
     if (s.ShadowAlpha > 0) SoftShadow(cr, path, s.ShadowDx, s.ShadowDy, s.ShadowBlur, s.ShadowAlpha);
     FillVolume(cr, path, s.Base, s.LightX, s.LightY);

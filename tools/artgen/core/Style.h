@@ -41,6 +41,9 @@
 //                                                 rim, outline, highlight. The usual way to paint an
 //                                                 object; TBodyStyle defaults give the house values.
 //   Sparkle(cr, cx, cy, r, alpha)                 four-point twinkle star with a soft centre.
+//   RadialGlow(cr, cx, cy, inner, outer, color)   round halo: full colour to `inner`, fading smoothly
+//                                                 to nothing at `outer`, so it ends where it should
+//                                                 (inside its pattern) instead of being cut.
 //
 // Panels and frames
 //   Panel(cr, x, y, w, h, r, TPanelKind)    a filled rounded panel with bevel and shadow: pkWood (warm
@@ -109,12 +112,12 @@ struct Pal {
     static constexpr TColor Magenta = Hex(0xE0409A);
     static constexpr TColor Cyan = Hex(0x4FF0FF);
     // Fruits: banana, strawberry, apple, grape, orange, plum.
-    static constexpr TColor Banana = Hex(0xFFD93A);
-    static constexpr TColor Strawberry = Hex(0xF0283A);
+    static constexpr TColor Banana = Hex(0xFFEE6E);
+    static constexpr TColor Strawberry = Hex(0xFF4C56);
     static constexpr TColor Apple = Hex(0x7BD234);
-    static constexpr TColor Grape = Hex(0x9B4FE0);
-    static constexpr TColor Orange = Hex(0xFF8A1C);
-    static constexpr TColor Plum = Hex(0x3A5BD8);
+    static constexpr TColor Grape = Hex(0x7432B8);
+    static constexpr TColor Orange = Hex(0xFFA032);
+    static constexpr TColor Plum = Hex(0x1A3090);
     // Lockers: colour 1 ruby red, 2 emerald teal, 3 royal blue-violet (hue and brightness differ).
     static constexpr TColor Locker1 = Hex(0xEE6446);
     static constexpr TColor Locker2 = Hex(0x94F8C4);
@@ -140,6 +143,7 @@ void RimShade(cairo_t* cr, const TPathFn& path, TColor color, double width);
 void Outline(cairo_t* cr, const TPathFn& path, TColor color, double width);
 void Highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, double alpha);
 void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha);
+void RadialGlow(cairo_t* cr, double cx, double cy, double inner, double outer, TColor color);
 
 struct TBodyStyle {
     TColor Base = Pal::Gold;

@@ -88,7 +88,7 @@ void Stalk(cairo_t* cr, const std::vector<TPt>& p, double width, TColor c, doubl
 void Leaf(cairo_t* cr, double k, double dx, double dy) {
     auto leaf = [=](cairo_t* c) {
         cairo_move_to(c, dx + 4, dy - 38);
-        cairo_curve_to(c, dx + 12, dy - 52, dx + 28, dy - 54, dx + 38, dy - 46);
+        cairo_curve_to(c, dx + 12, dy - 50, dx + 28, dy - 52, dx + 38, dy - 45);
         cairo_curve_to(c, dx + 28, dy - 34, dx + 12, dy - 32, dx + 4, dy - 38);
         cairo_close_path(c);
     };
@@ -110,8 +110,8 @@ void BananaPeel(cairo_t* cr, double k) {
     for (int side = -1; side <= 1; side += 2) {
         auto strip = [=](cairo_t* c) {
             cairo_move_to(c, side * 5, -18);
-            cairo_curve_to(c, side * 26, -16, side * 42, 2, side * 46, 26);
-            cairo_curve_to(c, side * 48, 36, side * 40, 40, side * 34, 33);
+            cairo_curve_to(c, side * 25, -16, side * 40, 2, side * 44, 26);
+            cairo_curve_to(c, side * 46, 36, side * 39, 40, side * 33, 33);
             cairo_curve_to(c, side * 26, 20, side * 14, 8, side * 1, 2);
             cairo_close_path(c);
         };
@@ -400,8 +400,8 @@ void AppleCore(cairo_t* cr, double k) {
     // stem, leaf and the blossom end
     auto stem = [](cairo_t* c) {
         cairo_move_to(c, -2.5, -27);
-        cairo_curve_to(c, -3, -36, -1, -44, 4, -50);
-        cairo_line_to(c, 8.5, -47);
+        cairo_curve_to(c, -3, -36, -1, -43, 4, -48);
+        cairo_line_to(c, 8.5, -45.5);
         cairo_curve_to(c, 4, -42, 3, -35, 3, -27);
         cairo_close_path(c);
     };
@@ -421,7 +421,7 @@ void GrapeStalk(cairo_t* cr, double k) {
     // vine leaf behind
     auto leaf = [](cairo_t* c) {
         cairo_move_to(c, 4, -32);
-        cairo_curve_to(c, 8, -44, 20, -50, 28, -48);
+        cairo_curve_to(c, 8, -43, 20, -48, 28, -47);
         cairo_curve_to(c, 30, -44, 36, -44, 40, -42);
         cairo_curve_to(c, 38, -38, 42, -34, 44, -30);
         cairo_curve_to(c, 34, -28, 20, -26, 4, -32);
@@ -438,7 +438,7 @@ void GrapeStalk(cairo_t* cr, double k) {
     cairo_stroke(cr);
     // the branching stalk; its tips are the torn stems the berries hung from
     const std::vector<std::vector<TPt>> twigs = {
-        {{-5, -50}, {-1, -40}, {0, -26}, {0, -4}, {1, 18}, {0, 32}},
+        {{-3, -41}, {-1, -35}, {0, -26}, {0, -4}, {1, 18}, {0, 32}},
         {{0, -22}, {-13, -19}, {-22, -11}},
         {{0, -20}, {13, -16}, {22, -8}},
         {{0, 0}, {-11, 4}, {-18, 11}},

@@ -29,7 +29,7 @@ void Rainbow(double t, double& r, double& g, double& b) {
 
 void DrawUniBubble(cairo_t* cr, int fruit, double cx, double cy, double r) {
     auto ball = [=](cairo_t* c) { EllipsePath(c, cx, cy, r, r); };
-    SoftShadow(cr, ball, 1, 2, 2.5, 0.3);
+    SoftShadow(cr, ball, 0.6, 1.1, 1.4, 0.3);
     // inside: a faint sky tint and the fruit
     cairo_save(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
@@ -69,8 +69,9 @@ void DrawUniBubble(cairo_t* cr, int fruit, double cx, double cy, double r) {
 void DrawBlasterOrb(cairo_t* cr, int fruit, double cx, double cy, double r) {
     TColor c = FruitColor(fruit);
     auto ball = [=](cairo_t* cc) { EllipsePath(cc, cx, cy, r, r); };
-    Glow(cr, ball, WithAlpha(Lighter(c, 0.3), 0.8), r * 0.3, 0.8);
-    SoftShadow(cr, ball, 1, 2, 2.2, 0.4);
+    // a tinted halo that fades out a few pixels round the cage
+    RadialGlow(cr, cx, cy, r * 0.9, r + 4, WithAlpha(Lighter(c, 0.3), 0.7));
+    SoftShadow(cr, ball, 0.6, 1.1, 1.4, 0.4);
     // tinted glass with a bright core
     cairo_save(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
