@@ -85,16 +85,19 @@ void PathExtents(cairo_t* cr, const TPathFn& path, double& x0, double& y0, doubl
 
 void BlurSurface(cairo_surface_t* surface, double radius) {
     if (radius < 0.5) return;
+    // Three box passes approximate a gaussian of the given radius.
+    BoxBlurSurface(surface, std::max(1, int(std::lround(radius * 0.6))), 3);
+}
+
+void BoxBlurSurface(cairo_surface_t* surface, int r, int passes) {
+    if (r < 1 || passes < 1) return;
     cairo_surface_flush(surface);
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
-    // Three box passes approximate a gaussian of the given radius.
-    int r = std::max(1, int(std::lround(radius * 0.6)));
     std::vector<int> line(std::max(w, h) * channels);
-    std::vector<int> sums(channels);
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < h; ++y) { // horizontal
             unsigned char* row = data + y * stride;
             for (int i = 0; i < w * channels; ++i) line[i] = row[i];
@@ -130,8 +133,10 @@ namespace {
 
 // Renders `paint` (which draws in the caller's user space) into a blurred alpha mask and paints the
 // colour through it, offset by (dx, dy). Works for translated and uniformly scaled contexts.
+// reach > 0 blurs with that many one-pixel box passes instead: the blur then ends exactly `reach`
+// pixels from the shape, for pictures with little room round their shape.
 void PaintBlurredMask(cairo_t* cr, const std::function<void(cairo_t*)>& paint, double x0, double y0,
-                      double x1, double y1, double blur, TColor color, double dx, double dy) {
+                      double x1, double y1, double blur, TColor color, double dx, double dy, int reach = 0) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     double scale = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
@@ -148,7 +153,10 @@ void PaintBlurredMask(cairo_t* cr, const std::function<void(cairo_t*)>& paint, d
     cairo_set_source_rgba(mc, 0, 0, 0, 1);
     paint(mc);
     cairo_destroy(mc);
-    BlurSurface(mask, blur * scale);
+    if (reach > 0)
+        BoxBlurSurface(mask, 1, std::max(1, int(std::lround(reach * scale))));
+    else
+        BlurSurface(mask, blur * scale);
     cairo_save(cr);
     SetColor(cr, color);
     cairo_translate(cr, ux0 + dx, uy0 + dy);
@@ -170,6 +178,30 @@ void SoftShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, double b
             cairo_fill(m);
         },
         x0, y0, x1, y1, blur, WithAlpha(Pal::Shadow, alpha), dx, dy);
+}
+
+void TightShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, int reach, double alpha) {
+    double x0, y0, x1, y1;
+    PathExtents(cr, path, x0, y0, x1, y1);
+    PaintBlurredMask(
+        cr,
+        [&](cairo_t* m) {
+            path(m);
+            cairo_fill(m);
+        },
+        x0, y0, x1, y1, reach, WithAlpha(Pal::Shadow, alpha), dx, dy, reach);
+}
+
+void TightGlow(cairo_t* cr, const TPathFn& path, TColor color, int reach, double strength) {
+    double x0, y0, x1, y1;
+    PathExtents(cr, path, x0, y0, x1, y1);
+    PaintBlurredMask(
+        cr,
+        [&](cairo_t* m) {
+            path(m);
+            cairo_fill(m);
+        },
+        x0, y0, x1, y1, reach, WithAlpha(color, color.A * strength), 0, 0, reach);
 }
 
 void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& draw, double x0, double y0, double x1,
@@ -561,7 +593,8 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
         pango_cairo_layout_path(c, layout);
     };
     cairo_save(cr);
-    if (style.Shadow) SoftShadow(cr, path, 1.0, 2.0, 2.0, 0.55);
+    // a soft shadow that ends 2 px beyond the offset letters, so captions fit tight patterns
+    if (style.Shadow) TightShadow(cr, path, 1.0, 1.6, 2, 0.55);
     if (style.OutlineWidth > 0) {
         cairo_new_path(cr);
         path(cr);

@@ -31,6 +31,11 @@
 //                                                 (x0, y0)-(x1, y1): for composite pictures.
 //   Glow(cr, path, color, radius, strength)       blurred coloured halo around the shape (additive
 //                                                 looking when the colour is bright).
+//   TightShadow(cr, path, dx, dy, reach, alpha)   a soft shadow that ends exactly `reach` pixels
+//   TightGlow(cr, path, color, reach, strength)   beyond the (offset) shape, and a halo likewise:
+//                                                 for patterns with little room round the shape
+//                                                 (buttons, small icons), whose 1-px border must
+//                                                 stay transparent.
 //   FillVolume(cr, path, base, lightX, lightY)    radial gradient: a lit spot at the relative point
 //                                                 (lightX, lightY) of the bounding box (0..1), base in
 //                                                 the middle, a darker rim; gives the shape its volume.
@@ -62,6 +67,7 @@
 //
 // Raster helpers
 //   BlurSurface(surface, radius)            in-place three-pass box blur of an ARGB32 or A8 surface.
+//   BoxBlurSurface(surface, r, passes)      the same with a chosen radius and number of passes.
 //   TRng                                    deterministic random numbers (splitmix64) from a seed;
 //                                           never use rand() or time: every picture must be the same
 //                                           on every build.
@@ -137,6 +143,8 @@ void PathExtents(cairo_t* cr, const TPathFn& path, double& x0, double& y0, doubl
 void SoftShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, double blur, double alpha);
 void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& draw, double x0, double y0, double x1,
                 double y1, double dx, double dy, double blur, double alpha);
+void TightShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, int reach, double alpha);
+void TightGlow(cairo_t* cr, const TPathFn& path, TColor color, int reach, double strength);
 void Glow(cairo_t* cr, const TPathFn& path, TColor color, double radius, double strength);
 void FillVolume(cairo_t* cr, const TPathFn& path, TColor base, double lightX = 0.35, double lightY = 0.3);
 void RimShade(cairo_t* cr, const TPathFn& path, TColor color, double width);
@@ -175,6 +183,8 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);
 
 void BlurSurface(cairo_surface_t* surface, double radius);
+// `passes` box blurs of radius r: the blur reaches exactly r * passes pixels.
+void BoxBlurSurface(cairo_surface_t* surface, int r, int passes);
 
 class TRng {
 public:

@@ -511,6 +511,6 @@ ARTGEN_FAMILY(Map) {
             Cloud(cr, c.W / 2, c.H / 2 + 10, c.W * 0.7, c.H * 0.6, 92, 0.9);
     });
     Sink.Sheet("InGameMenuButton", "Images", 3, 1, 60, 30, [](cairo_t* cr, const TCell& c) {
-        WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 2);
+        WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 4);
     });
 }

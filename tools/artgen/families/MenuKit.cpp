@@ -98,11 +98,13 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind,
     TColor top = ForState(pc.Top, st), bottom = ForState(pc.Bottom, st), grain = ForState(pc.Grain, st);
     double r = std::min(h * 0.42, 16.0);
     auto shape = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
-    if (st == bsHover) Glow(cr, shape, WithAlpha(Pal::Gold, 0.9), 3.0, 0.9);
+    // The halo and the shadow end within PlankReach pixels of the plank (3 below it), so a
+    // button's pattern needs only that margin round its plank and keeps a clear border.
+    if (st == bsHover) TightGlow(cr, shape, WithAlpha(Pal::Gold, 0.95), PlankReach, 1.0);
     if (st == bsPressed)
-        SoftShadow(cr, shape, 0.5, 0.8, 1.5, 0.45);
+        TightShadow(cr, shape, 0.4, 0.6, PlankReach, 0.45);
     else
-        SoftShadow(cr, shape, 1.0, 2.0, 2.2, 0.45);
+        TightShadow(cr, shape, 0.7, 1.0, PlankReach, 0.5);
 
     cairo_save(cr);
     cairo_new_path(cr);
@@ -149,6 +151,7 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind,
     }
     cairo_restore(cr);
     RimShade(cr, shape, WithAlpha(Darker(bottom, 0.5), 0.55), 2.5);
+    if (st == bsHover) RimShade(cr, shape, WithAlpha(Hex(0xFFE27A), 0.75), 2.2); // lit from within
     Outline(cr, shape, st == bsDisabled ? Hex(0x4A443E) : Pal::Ink, 1.8);
     // Nail heads at both ends on wide planks.
     if (HasNails(w, h)) {

@@ -39,17 +39,17 @@ void AddButton(TArtSink& sink, const TButtonDef& d, const char* folder = "Images
 // The round knob of the volume buttons with a minus or a plus cut in.
 void Knob(cairo_t* cr, const TCell& c, bool plus) {
     TButtonState st = StateOf(blFour, c.Index);
-    double cx = c.W / 2, cy = c.H / 2 - 0.5, r = c.W / 2 - 1.5;
-    if (st == bsPressed) cy += 0.8;
+    // the knob, its outline and its shadow stay a pixel inside the 18 x 18 pattern
+    double cx = c.W / 2, cy = c.H / 2 - 0.7, r = c.W / 2 - 2.5;
+    if (st == bsPressed) cy += 0.5;
     auto disc = [=](cairo_t* k) { EllipsePath(k, cx, cy, r, r); };
+    TightShadow(cr, disc, 0.4, st == bsPressed ? 0.4 : 0.8, 1, 0.45);
     TBodyStyle bs;
     bs.Base = st == bsDisabled ? Hex(0x9A948C) : st == bsHover ? Hex(0xFFCF5A) : Hex(0xE8A04E);
     if (st == bsPressed) bs.Base = Hex(0xB8702E);
     bs.OutlineWidth = 1.3;
     bs.RimWidth = 1.5;
-    bs.ShadowBlur = 1;
-    bs.ShadowDx = 0.5;
-    bs.ShadowDy = st == bsPressed ? 0.4 : 1;
+    bs.ShadowAlpha = 0;
     bs.HighlightAlpha = st == bsPressed ? 0.3 : 0.8;
     DrawBody(cr, disc, bs);
     cairo_save(cr);
@@ -73,44 +73,44 @@ void Knob(cairo_t* cr, const TCell& c, bool plus) {
 // of sound, music and full screen up on one right edge).
 void CheckBox(cairo_t* cr, const TCell& c, const char* label) {
     bool checked = c.Index >= 2, hover = c.Index % 2 == 1;
-    double bs = 20, bx = c.W - bs - 1.5, by = (c.H - bs) / 2;
-    auto box = [=](cairo_t* k) { RoundedRectPath(k, bx, by, bs, bs, 5); };
-    if (hover) Glow(cr, box, WithAlpha(Pal::Gold, 1), 2.5, 1.0);
+    // the box, the tick standing out of it, their glow and shadow keep a pixel clear of every side
+    double bs = 18, bx = c.W - bs - 3.5, by = (c.H - bs) / 2 - 0.5;
+    auto box = [=](cairo_t* k) { RoundedRectPath(k, bx, by, bs, bs, 4.5); };
+    if (hover) TightGlow(cr, box, WithAlpha(Pal::Gold, 1), 1, 1.0);
+    TightShadow(cr, box, 0.4, 0.6, 1, 0.45);
     TBodyStyle st;
     st.Base = hover ? Hex(0xF2B866) : Hex(0xD9924A);
     st.OutlineWidth = 1.4;
     st.RimWidth = 2;
-    st.ShadowBlur = 1.2;
-    st.ShadowDx = 0.6;
-    st.ShadowDy = 1;
+    st.ShadowAlpha = 0;
     st.HighlightAlpha = 0.5;
     DrawBody(cr, box, st);
     Slot(cr, bx + 4, by + 4, bs - 8, bs - 8, 3);
     if (checked) {
         auto tick = [=](cairo_t* k) {
-            cairo_move_to(k, bx + 4, by + 10);
-            cairo_line_to(k, bx + 9, by + 15.5);
-            cairo_line_to(k, bx + 19, by + 2);
+            cairo_move_to(k, bx + 3.5, by + 9);
+            cairo_line_to(k, bx + 8, by + 14);
+            cairo_line_to(k, bx + 16.5, by + 2.6);
         };
         cairo_save(cr);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        SoftShadow(
+        TightShadow(
             cr,
             [&](cairo_t* k) {
                 tick(k);
                 cairo_set_line_width(k, 5);
                 cairo_stroke_preserve(k);
             },
-            0.8, 1.2, 1.2, 0.5);
+            0.5, 0.8, 1, 0.5);
         cairo_new_path(cr);
         tick(cr);
         SetColor(cr, Pal::Ink);
-        cairo_set_line_width(cr, 5.6);
+        cairo_set_line_width(cr, 5.2);
         cairo_stroke(cr);
         tick(cr);
         SetColor(cr, hover ? Hex(0xB8F06A) : Hex(0x7BD234));
-        cairo_set_line_width(cr, 3.2);
+        cairo_set_line_width(cr, 2.9);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
