@@ -390,7 +390,8 @@ void WoodFrame(cairo_t* cr, double x, double y, double w, double h, double r, do
         RoundedRectPath(c, x, y, w, h, r);
         RoundedRectPath(c, x + border, y + border, w - 2 * border, h - 2 * border, std::max(2.0, r - border));
     };
-    SoftShadow(cr, outer, 2, 3, 4, 0.45);
+    // a shadow that ends 2 px beyond the frame: windows are drawn whole, with a clear border
+    TightShadow(cr, outer, 1, 1.5, 2, 0.5);
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_new_path(cr);

@@ -398,9 +398,10 @@ ARTGEN_FAMILY(LevelSelection) {
         DrawText(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, ts);
     });
     Sink.Sheet("QuenShortcutPanel", "Images", 1, 1, 174, 44, [](cairo_t* cr, const TCell& c) {
-        Plaque(cr, 2, 2, c.W - 4, 60, 18);
-        Slot(cr, 10, 4, 154, 38, 16);
-        LeafSprig(cr, 4, 10, M_PI * 0.9, 14, 3, 80);
-        LeafSprig(cr, c.W - 4, 10, 0.1, 14, 3, 81);
+        // its bottom edge is the screen's; a clear pixel round the other sides
+        Plaque(cr, 3, 3, c.W - 8, 60, 18);
+        Slot(cr, 10, 5, 152, 37, 16);
+        LeafSprig(cr, 8, 9, 0.55, 12, 3, 80);
+        LeafSprig(cr, c.W - 10, 9, M_PI - 0.55, 12, 3, 81);
     });
 }

@@ -60,15 +60,17 @@ void Knot(cairo_t* cr, double x, double y, double h) {
 ARTGEN_FAMILY(MainMenu) {
     Sink.Sheet("WelcomePanel", "Images/Menu", 1, 1, 270, 64, [](cairo_t* cr, const TCell& c) {
         // A board hanging from the top edge of the screen, its top edge above the picture.
-        Plaque(cr, -20, -20, c.W - 6, 80, 18);
+        // It touches only the screen's edges (left and top): its shadow and ornaments end a pixel
+        // inside the right and bottom sides.
+        Plaque(cr, -20, -20, c.W + 14, 76, 18);
         Slot(cr, 82, 12, 170, 25, 9);
         TTextStyle ts = CaptionStyle(1.8);
         double w, h;
         ts.Font = "PT Sans Caption Bold " + std::to_string(14 * 0.75);
         MeasureText(cr, "Привет,", ts, w, h);
         DrawText(cr, "Привет,", 78 - w / 2, 24, ts);
-        LeafSprig(cr, c.W - 10, 8, M_PI * 0.6, 20, 4, 5);
-        Flower(cr, c.W - 12, 10, 7, Pal::Coral, 5, 0.4);
+        LeafSprig(cr, c.W - 17, 8, M_PI * 0.6, 17, 4, 5);
+        Flower(cr, c.W - 17, 10, 7, Pal::Coral, 5, 0.4);
     });
 
     Sink.Sheet("MenuPanel", "Images/Menu", 1, 1, 225, 431, [](cairo_t* cr, const TCell& c) {

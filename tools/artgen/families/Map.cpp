@@ -460,11 +460,12 @@ ARTGEN_FAMILY(Map) {
                    });
 
     Sink.Sheet("MoneyPanel", "Images", 1, 1, 157, 60, [](cairo_t* cr, const TCell& c) {
-        Plaque(cr, 2, -20, c.W + 10, 74, 20);
+        // flush with the screen's top and right edges; a clear pixel on the left and below
+        Plaque(cr, 3, -20, c.W + 10, 74, 20);
         Slot(cr, 36, 14, 116, 32, 12);
         Coin(cr, 22, 28, 15);
-        Leaf(cr, 8, 50, 2.4, 14, Pal::Leaf);
-        Leaf(cr, 12, 52, 1.9, 12, Pal::LeafLight);
+        Leaf(cr, 7, 47, 0.5, 10, Pal::Leaf);
+        Leaf(cr, 10, 45, 1.1, 8, Pal::LeafLight);
     });
     Sink.Sheet("Money", "Images", 10, 1, 15, 20, [](cairo_t* cr, const TCell& c) {
         Digit(cr, c, c.Index, 18, Hex(0xFFF4B0), Pal::Gold, false);
