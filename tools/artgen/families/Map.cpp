@@ -450,13 +450,14 @@ ARTGEN_FAMILY(Map) {
     for (int side = 0; side < 2; ++side)
         Sink.Sheet(side == 0 ? "CornerLeftPanel" : "CornerRightPanel", "Images", 1, 1, 125, 81,
                    [side](cairo_t* cr, const TCell& c) {
-                       // A wooden board leaning into its corner; its outer edges run off the screen.
-                       double x = side == 0 ? -20 : 4, w = c.W + 16;
+                       // A wooden board leaning into its corner; its outer edges run off the screen,
+                       // its inner edges, shadow and sprig end a pixel inside the picture.
+                       double x = side == 0 ? -20 : 7, w = c.W + 13;
                        Plaque(cr, x, 16, w, 90, 22);
                        Slot(cr, side == 0 ? 5 : 14, 27, 106, 50, 16);
-                       double lx = side == 0 ? c.W - 8 : 8;
-                       LeafSprig(cr, lx, 20, side == 0 ? -0.9 : -M_PI + 0.9, 22, 4, 60 + side);
-                       Flower(cr, lx, 20, 8, side == 0 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
+                       double lx = side == 0 ? c.W - 24 : 24;
+                       LeafSprig(cr, lx, 24, side == 0 ? -1.3 : -M_PI + 1.3, 18, 4, 60 + side);
+                       Flower(cr, lx, 23, 8, side == 0 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
                    });
 
     Sink.Sheet("MoneyPanel", "Images", 1, 1, 157, 60, [](cairo_t* cr, const TCell& c) {
