@@ -60,7 +60,8 @@ struct TIslandLook {
 void Ground(cairo_t* cr, double w, double h, double groundH, const TIslandLook& look) {
     double cx = w / 2, cy = h - groundH / 2 - 6, rx = w / 2 - 10, ry = groundH / 2 - 4;
     auto shore = [=](cairo_t* k) { BlobPath(k, cx, cy, rx, ry, 0.08, look.Seed); };
-    Glow(cr, shore, Hex(0x9FF5E8, 0.55), 6, 0.8);
+    // the shallows round the beach fade out 7 px off it, inside the picture
+    TightGlow(cr, shore, Hex(0x9FF5E8, 0.55), 7, 0.8);
     TBodyStyle sand;
     sand.Base = Pal::Sand;
     sand.OutlineWidth = 1.8;
@@ -132,9 +133,10 @@ void Island(cairo_t* cr, const TCell& c, int n) {
     switch (n) {
     case 1: { // Tropical: a lagoon beach with palms and a hut.
         Ground(cr, w, h, 120, {Hex(0x5CC63E), 11});
-        Palm(cr, 52, 118, 46, 66, 52, 1);
-        Palm(cr, 158, 120, 164, 72, 48, 2);
-        Palm(cr, 86, 104, 90, 44, 58, 3);
+        // the outer palms lean in a little, so their fronds stay inside the picture
+        Palm(cr, 56, 118, 54, 68, 46, 1);
+        Palm(cr, 150, 120, 148, 74, 42, 2);
+        Palm(cr, 86, 104, 90, 46, 54, 3);
         auto hut = [](cairo_t* k) {
             cairo_move_to(k, 104, 126);
             cairo_line_to(k, 104, 108);
