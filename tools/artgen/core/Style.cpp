@@ -584,8 +584,9 @@ void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, 
     g_object_unref(layout);
 }
 
-void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style) {
-    PangoLayout* layout = MakeLayout(cr, utf8, style);
+namespace {
+
+void DrawLayout(cairo_t* cr, PangoLayout* layout, double cx, double cy, const TTextStyle& style) {
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     double x = cx - logical.width / 2.0 - logical.x, y = cy - ink.height / 2.0 - ink.y;
@@ -614,6 +615,13 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
+}
+
+} // namespace
+
+void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style) {
+    PangoLayout* layout = MakeLayout(cr, utf8, style);
+    DrawLayout(cr, layout, cx, cy, style);
     g_object_unref(layout);
 }
 
@@ -626,4 +634,48 @@ uint64_t TRng::NextU64() {
 
 double TRng::Next() {
     return double(NextU64() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void DrawTextInBox(cairo_t* cr, const std::string& utf8, double cx, double cy, double x0, double y0,
+                   double x1, double y1, const TTextStyle& style) {
+    // The layout is made on an untransformed context: one made on the squeezed context would undo
+    // the squeeze (Pango lays text out for the context's transformation).
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* plain = cairo_create(scratch);
+    PangoLayout* layout = MakeLayout(plain, utf8, style);
+    // Unhinted outlines: grid fitting at the squeezed size would make the letters a little larger
+    // than measured here.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The exact outline of the letters (the pixel extents are rounded), placed as DrawText places
+    // the layout round (cx, cy), then widened by the outline and the shadow.
+    double gx0, gy0, gx1, gy1;
+    cairo_move_to(plain, 0, 0);
+    pango_cairo_layout_path(plain, layout);
+    cairo_path_extents(plain, &gx0, &gy0, &gx1, &gy1);
+    cairo_new_path(plain);
+    double o = style.OutlineWidth, ax = -logical.width / 2.0 - logical.x, ay = -ink.height / 2.0 - ink.y;
+    double left = ax + gx0 - o, top = ay + gy0 - o;
+    // (the shadow's blur is counted a little wider: it is 2 device pixels, a bit more once squeezed)
+    double right = ax + gx1 + o + (style.Shadow ? std::max(0.0, 1.0 + 2.7 - o) : 0);
+    double bottom = ay + gy1 + o + (style.Shadow ? std::max(0.0, 1.6 + 2.7 - o) : 0);
+    double sx = std::min(1.0, (x1 - x0) / (right - left)), sy = std::min(1.0, (y1 - y0) / (bottom - top));
+    // narrower first: letters a little condensed read better than letters a size smaller
+    if (sy < 1) sx = std::min(sx, sy);
+    double ox = std::clamp(cx, x0 - left * sx, x1 - right * sx);
+    double oy = std::clamp(cy, y0 - top * sy, y1 - bottom * sy);
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_scale(cr, sx, sy);
+    DrawLayout(cr, layout, 0, 0, style);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    cairo_destroy(plain);
+    cairo_surface_destroy(scratch);
 }

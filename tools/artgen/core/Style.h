@@ -63,6 +63,7 @@
 //   DrawText(cr, utf8, cx, cy, style)       text centred on (cx, cy): shadow, outline, vertical
 //                                           gradient fill from Fill to FillBottom.
 //   MeasureText(cr, utf8, style, w, h)      logical size in pixels.
+//   DrawTextInBox(cr, utf8, cx, cy, x0, y0, x1, y1, style)   DrawText squeezed into a box.
 //   Fonts: "Comfortaa Bold" (titles, round playful), "PT Sans Bold" (body).
 //
 // Raster helpers
@@ -181,6 +182,10 @@ struct TTextStyle {
 };
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style);
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);
+// DrawText centred on (cx, cy), squeezed just enough (narrower, and shorter if it must) that the
+// ink, its outline and its shadow stay inside (x0, y0)-(x1, y1): digits in fixed cells.
+void DrawTextInBox(cairo_t* cr, const std::string& utf8, double cx, double cy, double x0, double y0,
+                   double x1, double y1, const TTextStyle& style);
 
 void BlurSurface(cairo_surface_t* surface, double radius);
 // `passes` box blurs of radius r: the blur reaches exactly r * passes pixels.

@@ -285,7 +285,7 @@ void Digit(cairo_t* cr, const TCell& c, int digit, double size, TColor top, TCol
     double w, h;
     MeasureText(cr, s, ts, w, h);
     double cx = leftAligned ? w / 2 + 2 : c.W / 2;
-    DrawText(cr, s, cx, c.H / 2, ts);
+    DrawTextInBox(cr, s, cx, c.H / 2, 1.5, 1.5, c.W - 1.5, c.H - 1.5, ts);
 }
 
 } // namespace
@@ -385,7 +385,7 @@ ARTGEN_FAMILY(Map) {
         ts.Font = "PT Sans Caption Bold " + std::to_string(18 * 0.75);
         double w, h;
         MeasureText(cr, names[c.Index], ts, w, h);
-        double pw = std::min(c.W - 6, w + 30), ph = 30;
+        double pw = std::min(c.W - 10, w + 30), ph = 30;
         Plaque(cr, (c.W - pw) / 2, 28 - ph / 2, pw, ph, 13);
         FitText(cr, names[c.Index], c.W / 2, 28, pw - 16, ph, 18, ts);
     });
@@ -401,9 +401,9 @@ ARTGEN_FAMILY(Map) {
             cairo_move_to(k, -9, 0);
             cairo_line_to(k, 9, 0);
             cairo_line_to(k, 9, 18);
-            cairo_line_to(k, 20, 18);
+            cairo_line_to(k, 19, 18);
             cairo_line_to(k, 0, 40);
-            cairo_line_to(k, -20, 18);
+            cairo_line_to(k, -19, 18);
             cairo_line_to(k, -9, 18);
             cairo_close_path(k);
         };
@@ -496,11 +496,13 @@ ARTGEN_FAMILY(Map) {
             cairo_restore(cr);
         }
         cairo_pattern_destroy(p);
-        // Fade the streak out towards the top and bottom edges.
+        // Fade the streak out towards the top and bottom edges, gone a pixel and a half before them.
         cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, c.H);
         cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1.5 / c.H, 0, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(fade, 0.3, 0, 0, 0, 0);
         cairo_pattern_add_color_stop_rgba(fade, 0.7, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1 - 1.5 / c.H, 0, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         cairo_set_source(cr, fade);
