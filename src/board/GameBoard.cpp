@@ -584,8 +584,9 @@ void TGameBoard::DrawWebs() {
 
 void TGameBoard::DrawSelection() {
     if (!FSelected || !InsideGrid(FSelectedTile.X, FSelectedTile.Y)) return;
-    float x = float(Left + TileWidth * (FSelectedTile.X - 1) + 1);
-    float y = float(Top + TileHeight * (FSelectedTile.Y - 1) - 2);
+    // The pattern reaches 5 px beyond the frame all round, for its glow.
+    float x = float(Left + TileWidth * (FSelectedTile.X - 1) - 4);
+    float y = float(Top + TileHeight * (FSelectedTile.Y - 1) - 7);
     VrtImgList->DrawRGBA("TileSelection", x, y, 0, 0, 0, 1, 1, 255, 255, 255, uint8_t(FSelectionAlpha),
                          FSelectionFrame, 0);
 }

@@ -144,8 +144,8 @@ TEST_F(BoardDraw, SelectionSwingsBetween150And255) {
         Board.UpdateAndDraw();
         const TDrawCall* sel = List.LastOf("TileSelection");
         ASSERT_NE(sel, nullptr);
-        EXPECT_EQ(sel->X, PX(2) + 1);
-        EXPECT_EQ(sel->Y, PY(1) - 2);
+        EXPECT_EQ(sel->X, PX(2) - 4);
+        EXPECT_EQ(sel->Y, PY(1) - 7);
         EXPECT_EQ(sel->PatternIndex, 0);
         low = std::min<int>(low, sel->Alpha());
         high = std::max<int>(high, sel->Alpha());

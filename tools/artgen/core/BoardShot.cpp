@@ -136,7 +136,7 @@ int MakeBoardShot(const std::vector<TImageSpec>& images, const std::string& game
             if (Make(x, y).Frame)
                 pics.Draw(cr, "LockerFrame", (x * 5 + y * 3) % 18, left + (x - 1) * tw - 7,
                           top + (y - 1) * tw - 12);
-    pics.Draw(cr, "TileSelection", 0, left + 5 * tw + 1, top + 5 * tw - 2);
+    pics.Draw(cr, "TileSelection", 0, left + 5 * tw - 4, top + 5 * tw - 7);
     // the round's surroundings
     pics.Draw(cr, "LeftPanel", -1, 0, 0);
     pics.Draw(cr, "ShuffleButton", 0, 26, 369);

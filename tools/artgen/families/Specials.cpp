@@ -38,7 +38,7 @@ void BlasterBlur(cairo_t* cr, int fruit, double w, double h) {
 
 // A ring of light turning round the blaster; frames turn the bright arc and the dots.
 void BlasterWave(cairo_t* cr, int frame, double w, double h) {
-    double cx = w / 2, cy = h / 2, r = w / 2 - 6;
+    double cx = w / 2, cy = h / 2, r = w / 2 - 8; // ring, comet and sparkle inside the pattern
     double turn = frame * 2 * M_PI / 7;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -55,7 +55,7 @@ void BlasterWave(cairo_t* cr, int frame, double w, double h) {
         cairo_stroke(cr);
     }
     double ha = turn + 24 * 0.06;
-    Sparkle(cr, cx + r * std::cos(ha), cy + r * std::sin(ha), 8, 1);
+    Sparkle(cr, cx + r * std::cos(ha), cy + r * std::sin(ha), 6.5, 1);
     for (int i = 0; i < 6; ++i) {
         double a = -turn * 0.5 + i * M_PI / 3;
         EllipsePath(cr, cx + r * std::cos(a), cy + r * std::sin(a), 1.8, 1.8);
@@ -69,7 +69,7 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
     double cx = w / 2, cy = h / 2, t = col / 4.0;
     TRng rng(uint64_t(row * 10 + col + 3));
     if (row == 0) {
-        double r = 6 + t * 8;
+        double r = 6 + t * 5.5; // puffs of radius up to 0.75 r, 0.5 r out: inside the 32 px cell
         for (int i = 0; i < 6; ++i) {
             double a = i * M_PI / 3 + rng.Range(-0.3, 0.3), d = r * 0.5;
             double px = cx + std::cos(a) * d, py = cy + std::sin(a) * d, pr = r * rng.Range(0.55, 0.75);
@@ -84,7 +84,7 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
         }
         Sparkle(cr, cx, cy, 6 + 6 * (1 - t), 1 - t * 0.8);
     } else {
-        double r = 5 + t * 9;
+        double r = 5 + t * 6;
         for (int i = 0; i < 5; ++i) {
             double px = cx + rng.Range(-r, r) * 0.5, py = cy + rng.Range(-r, r) * 0.5,
                    pr = r * rng.Range(0.5, 0.8);
@@ -99,7 +99,7 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
             cairo_pattern_destroy(g);
         }
         for (int i = 0; i < 4; ++i) {
-            double a = rng.Range(0, 6.28), d = 4 + t * 10;
+            double a = rng.Range(0, 6.28), d = 4 + t * 9;
             EllipsePath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 1.2, 1.2);
             cairo_set_source_rgba(cr, 1, 0.75, 0.2, 1 - t * 0.7);
             cairo_fill(cr);
