@@ -40,7 +40,7 @@ void Backdrop(cairo_t* cr, double w, double h) {
     // a soft dark pane, densest where the title and description sit, fading to nothing
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.42);
-    cairo_scale(cr, w / 2, h * 0.42);
+    cairo_scale(cr, w / 2 - 2, h * 0.42 - 2); // nothing left on the picture's border
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.06, 0.03, 0.08, 0.85);
     cairo_pattern_add_color_stop_rgba(g, 0.6, 0.06, 0.03, 0.08, 0.7);
@@ -58,8 +58,7 @@ ARTGEN_FAMILY(ObjectiveInfo) {
     Sink.Sheet("ObjInfoShadow", "Images", 1, 1, 308, 200,
                [](cairo_t* cr, const TCell& c) { Backdrop(cr, c.W, c.H); });
     Sink.Sheet("ObjInfoLogo", "Images", 7, 1, 100, 100, [](cairo_t* cr, const TCell& c) {
-        auto halo = [](cairo_t* cc) { EllipsePath(cc, 50, 50, 40, 40); };
-        Glow(cr, halo, Hex(0xFFF0A0, 0.7), 6, 0.8);
+        RadialGlow(cr, 50, 50, 36, 48.5, Hex(0xFFF0A0, 0.6));
         DrawObjectiveEmblem(cr, c.Index, 50, 49, 88);
     });
     Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {
@@ -69,7 +68,7 @@ ARTGEN_FAMILY(ObjectiveInfo) {
         ts.FillBottom = Hex(0xFFB82A);
         ts.OutlineWidth = 3;
         DrawText(cr, GameText("Objectives.txt", std::string(Keys[c.Index]) + "Title", Titles[c.Index]),
-                 c.W / 2, c.H / 2, ts);
+                 c.W / 2, c.H / 2 - 0.5, ts);
     });
     Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 84, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;

@@ -416,5 +416,5 @@ ARTGEN_FAMILY(RoundHud) {
     Sink.Sheet("FruitGatherLeftDone", folder, 1, 2, 20, 20,
                [](cairo_t* cr, const TCell& c) { LeftDoneMark(cr, c.Index); });
     Sink.Sheet("ObjectiveLogo", folder, 7, 1, 60, 60,
-               [](cairo_t* cr, const TCell& c) { DrawObjectiveEmblem(cr, c.Index, 30, 30, 56); });
+               [](cairo_t* cr, const TCell& c) { DrawObjectiveEmblem(cr, c.Index, 30, 29.5, 54); });
 }
