@@ -58,6 +58,7 @@ const TPaddingException PaddingExceptions[] = {
     {"MenuPanel", "RB"},        // the menu's posts, down to the screen's bottom right
     {"MenuPanel_Top", "T"},     // the title board hanging from the top
     {"MoneyPanel", "TR"},       // at (643, 0), to the top-right corner
+    {"ProgressTubeBG", "T"},    // the progress tube's holder, hanging from the top
     {"CornerLeftPanel", "LB"},  // the map's bottom-left corner
     {"CornerRightPanel", "RB"}, // the map's bottom-right corner
     {"IslandLogo", "LT"},       // the level selection's top-left panel
