@@ -36,7 +36,7 @@ const TPaddingException PaddingExceptions[] = {
     // Pieces laid edge to edge: the fruit gather panel's slots (which also hang from the screen's
     // top edge), the three flower planters, the waves riding along the shuffle liquid.
     {"FruitPanel", "LTR"},
-    {"FlowerRoot", "LR"},
+    {"FlowerRoot", "L"},
     {"ShuffleWave", "LRB"},
     // Fills revealed through a clip rectangle by a meter's current value, their cut edge being the
     // meter's level: the loading bar, the volume bar, the timer and progress tubes, the shuffle
