@@ -52,6 +52,7 @@ const TPaddingException PaddingExceptions[] = {
     {"BlackRect", "LTRB"},
     {"TransDark", "LTRB"},
     {"LevelSelBGTop", "LTR"},
+    {"SplashWave", "LR"}, // the surf across the splash screen's whole width
     // Panels flush with the screen's edges: only the sides on the screen's border may touch.
     {"LeftPanel", "LTB"},       // the round's side panel at (0, 0), full height
     {"WelcomePanel", "LT"},     // the menu's top-left corner

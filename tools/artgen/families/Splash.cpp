@@ -356,7 +356,7 @@ void Kiosk(cairo_t* cr, double x, double y) {
 void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) {
     TTextStyle ts = CaptionStyle(2.4);
     ts.FillBottom = Hex(0xFFE08A);
-    FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
+    FitText(cr, text, c.W / 2, c.H / 2 - 0.5, c.W - 6, c.H - 3, size, ts);
 }
 
 void StudioMark(cairo_t* cr, bool second) {
@@ -520,9 +520,11 @@ ARTGEN_FAMILY(Splash) {
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 5, c.W - 14, c.H - 14, 3); });
     Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, 60, [](cairo_t* cr, const TCell& c) {
         // A thin sheet of water ending in a foam line.
+        // The sheet spans the screen's width; it fades in from nothing a little below the
+        // picture's top edge.
         auto sheet = [=](cairo_t* k) {
-            cairo_move_to(k, 0, 8);
-            cairo_line_to(k, c.W, 0);
+            cairo_move_to(k, 0, 10);
+            cairo_line_to(k, c.W, 2);
             cairo_line_to(k, c.W, 22);
             for (int i = 16; i >= 0; --i) {
                 double x = i * 50;
@@ -533,12 +535,12 @@ ARTGEN_FAMILY(Splash) {
         cairo_save(cr);
         cairo_new_path(cr);
         sheet(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 46);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 46);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.33, 0.84, 0.81, 0);
         cairo_pattern_add_color_stop_rgba(g, 0.6, 0.55, 0.92, 0.88, 0.55);
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.9);
         cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
         cairo_pattern_destroy(g);
         cairo_restore(cr);
         TRng rng(13);
@@ -569,14 +571,25 @@ ARTGEN_FAMILY(Splash) {
         cairo_stroke(cr);
     });
     Sink.Sheet("SplashFloristSign", "Images/Splash", 1, 1, 180, 80, [](cairo_t* cr, const TCell& c) {
-        Rope(cr, 30, 0, 36, 20, 3);
-        Rope(cr, c.W - 30, 0, c.W - 36, 20, 3);
-        Plaque(cr, 6, 16, c.W - 12, 56, 16);
+        // the ropes hang from two brass rings at the top, inside the picture
+        Rope(cr, 30, 8, 36, 20, 3);
+        Rope(cr, c.W - 30, 8, c.W - 36, 20, 3);
+        for (double rx : {30.0, c.W - 30}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, rx, 6.5, 2.8, 0, 2 * M_PI);
+            SetColor(cr, Pal::Ink);
+            cairo_set_line_width(cr, 2.6);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, Hex(0xE8B84A));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+        Plaque(cr, 6, 16, c.W - 13, 56, 16);
         TTextStyle ts = CaptionStyle(2.2);
         FitText(cr, "Цветочная лавка", c.W / 2, 44, c.W - 44, 40, 21, ts);
         Flower(cr, 16, 24, 9, Pal::Coral, 5, 0.2);
-        LeafSprig(cr, c.W - 14, 24, -0.5, 16, 3, 3);
-        Flower(cr, c.W - 16, 24, 8, Hex(0xFFB3D9), 5, 0.7);
+        LeafSprig(cr, c.W - 22, 25, -0.9, 13, 3, 3);
+        Flower(cr, c.W - 18, 24, 8, Hex(0xFFB3D9), 5, 0.7);
     });
     Sink.Sheet("SplashFlorist", "Images/Splash", 1, 1, 130, 170,
                [](cairo_t* cr, const TCell&) { Florist(cr); });
@@ -594,12 +607,16 @@ ARTGEN_FAMILY(Splash) {
 
     // Loading bar.
     Sink.Sheet("LoadingBarBG", "Images/Splash", 1, 1, 304, 70, [](cairo_t* cr, const TCell&) {
-        Plaque(cr, 2, 24, 300, 44, 20);
+        // board, shadow and ornaments keep a clear pixel round the picture
+        Plaque(cr, 4, 22, 294, 42, 20);
         Slot(cr, 21, 38, 262, 18, 8);
-        LeafSprig(cr, 6, 46, M_PI, 20, 4, 41);
-        LeafSprig(cr, 298, 46, 0, 20, 4, 42);
-        Flower(cr, 8, 44, 8, Pal::Coral, 5, 0.2);
-        Flower(cr, 296, 44, 8, Hex(0xFFB3D9), 5, 0.6);
+        for (int side = 0; side < 2; ++side) {
+            double x = side ? 290 : 14, s = side ? -1 : 1;
+            Leaf(cr, x, 24, side ? -0.85 : -2.3, 12, Pal::Leaf);
+            Leaf(cr, x + s * 2, 23, side ? -1.35 : -1.8, 11, Pal::LeafLight);
+        }
+        Flower(cr, 13, 27, 7, Pal::Coral, 5, 0.2);
+        Flower(cr, 291, 27, 7, Hex(0xFFB3D9), 5, 0.6);
     });
     Sink.Sheet("LoadingBarFill", "Images/Splash", 1, 1, 262, 18, [](cairo_t* cr, const TCell& c) {
         RoundedRectPath(cr, 0, 0, c.W, c.H, 8);
@@ -632,21 +649,22 @@ ARTGEN_FAMILY(Splash) {
     Sink.Sheet("LoadingBarFillEdge", "Images/Splash", 4, 1, 12, 18, [](cairo_t* cr, const TCell& c) {
         // A bright bead at the end of the fill that grows and warms as loading advances.
         static const uint32_t tints[4] = {0xB8F06A, 0xE0F060, 0xFFE060, 0xFFF4B0};
-        double r = 3.5 + c.Index * 0.8;
+        double r = 2.6 + c.Index * 0.55; // bead, glow and sparkle end inside the 12 px cell
         TColor t = Hex(tints[c.Index]);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c.W / 2, c.H / 2, 0, c.W / 2, c.H / 2, r * 1.7);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(c.W / 2, c.H / 2, 0, c.W / 2, c.H / 2, std::min(4.9, r * 1.7));
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
         cairo_pattern_add_color_stop_rgba(g, 0.4, t.R, t.G, t.B, 0.85);
         cairo_pattern_add_color_stop_rgba(g, 1, t.R, t.G, t.B, 0);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-        Sparkle(cr, c.W / 2, c.H / 2, r + 2, 0.8);
+        Sparkle(cr, c.W / 2, c.H / 2, std::min(4.6, r + 1.5), 0.8);
     });
     Sink.Sheet("LoadingBarCover", "Images/Splash", 1, 1, 284, 32, [](cairo_t* cr, const TCell&) {
         // A wooden rim round the fill's window (11, 7) .. (273, 25).
         auto ring = [](cairo_t* k) {
-            RoundedRectPath(k, 1, 1, 282, 30, 14);
+            RoundedRectPath(k, 2, 2, 280, 28, 13);
             RoundedRectPath(k, 11, 7, 262, 18, 8);
         };
         cairo_save(cr);
@@ -670,7 +688,7 @@ ARTGEN_FAMILY(Splash) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
-        for (double nx : {6.0, 278.0}) {
+        for (double nx : {7.0, 277.0}) {
             auto nail = [=](cairo_t* k) { EllipsePath(k, nx, 16, 2.4, 2.4); };
             TBodyStyle ns = Soft(Hex(0xE6D3A4), 0.8);
             ns.RimWidth = 0;
