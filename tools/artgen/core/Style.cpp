@@ -505,11 +505,28 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double r, TPanel
     }
 }
 
+bool HasCyrillic(const std::string& utf8) {
+    // U+0400..U+04FF are encoded with the lead bytes 0xD0..0xD3.
+    for (char ch : utf8) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b >= 0xD0 && b <= 0xD3) return true;
+    }
+    return false;
+}
+
 namespace {
+
+thread_local std::function<void(const std::string&)> TextRecorder;
 
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& utf8, const TTextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* fd = pango_font_description_from_string(style.Font.c_str());
+    const char* family = pango_font_description_get_family(fd);
+    if (family && g_ascii_strncasecmp(family, "Comfortaa", 9) == 0 && HasCyrillic(utf8)) {
+        PangoFontDescription* letter = pango_font_description_from_string(LetterFace.c_str());
+        pango_font_description_merge(fd, letter, TRUE);
+        pango_font_description_free(letter);
+    }
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
     pango_layout_set_text(layout, utf8.c_str(), -1);
@@ -523,6 +540,10 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& utf8, const TTextStyle& 
 
 } // namespace
 
+void SetTextRecorder(std::function<void(const std::string&)> recorder) {
+    TextRecorder = std::move(recorder);
+}
+
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h) {
     PangoLayout* layout = MakeLayout(cr, utf8, style);
     PangoRectangle ink, logical;
@@ -533,6 +554,7 @@ void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, 
 }
 
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style) {
+    if (TextRecorder) TextRecorder(utf8);
     PangoLayout* layout = MakeLayout(cr, utf8, style);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);

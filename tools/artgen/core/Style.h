@@ -55,7 +55,11 @@
 //   DrawText(cr, utf8, cx, cy, style)       text centred on (cx, cy): shadow, outline, vertical
 //                                           gradient fill from Fill to FillBottom.
 //   MeasureText(cr, utf8, style, w, h)      logical size in pixels.
-//   Fonts: "Comfortaa Bold" (titles, round playful), "PT Sans Bold" (body).
+//   Faces: LetterFace ("PT Sans Caption Bold") for every Russian caption, title or body; the round
+//   LatinTitleFace ("Comfortaa Bold") only for Latin words (the logos): its Cyrillic letters are
+//   handwritten forms that read as Latin, so a Cyrillic text asked for in it is set in LetterFace.
+//   SetTextRecorder(fn)                     while set (per thread), DrawText reports each text to fn:
+//                                           the captions review page finds the lettered pictures.
 //
 // Raster helpers
 //   BlurSurface(surface, radius)            in-place three-pass box blur of an ARGB32 or A8 surface.
@@ -158,8 +162,11 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double r, TPanel
 void WoodFrame(cairo_t* cr, double x, double y, double w, double h, double r, double border);
 void LeafFrame(cairo_t* cr, double x, double y, double w, double h, double r, int leaves);
 
+inline const std::string LetterFace = "PT Sans Caption Bold";
+inline const std::string LatinTitleFace = "Comfortaa Bold";
+
 struct TTextStyle {
-    std::string Font = "Comfortaa Bold 20";
+    std::string Font = LetterFace + " 20";
     TColor Fill = Pal::White;
     TColor FillBottom = Pal::Cream;
     TColor OutlineColor = Pal::Ink;
@@ -169,6 +176,8 @@ struct TTextStyle {
 };
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style);
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);
+bool HasCyrillic(const std::string& utf8);
+void SetTextRecorder(std::function<void(const std::string&)> recorder);
 
 void BlurSurface(cairo_surface_t* surface, double radius);
 

@@ -31,7 +31,7 @@ using namespace scenery;
 namespace {
 
 void LeftText(cairo_t* cr, const std::string& text, double x, double cy, double size, TTextStyle ts) {
-    ts.Font = "PT Sans Caption Bold " + std::to_string(size * 0.75);
+    ts.Font = LetterFace + " " + std::to_string(size * 0.75);
     double w, h;
     MeasureText(cr, text, ts, w, h);
     DrawText(cr, text, x + w / 2, cy, ts);
@@ -354,7 +354,7 @@ ARTGEN_FAMILY(LevelSelection) {
     Sink.Sheet("LevelSelInfoPanel", "Images", 1, 1, 330, 150, [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "");
         TTextStyle ts = CaptionStyle(2);
-        ts.Font = "PT Sans Caption Bold " + std::to_string(19 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(19 * 0.75);
         double w, h;
         MeasureText(cr, "Уровень", ts, w, h);
         DrawText(cr, "Уровень", 158 - w / 2, 24, ts);
@@ -394,7 +394,7 @@ ARTGEN_FAMILY(LevelSelection) {
         TTextStyle ts = CaptionStyle(1.4);
         ts.FillBottom = Hex(0xFFE9A0);
         ts.Shadow = false;
-        ts.Font = "PT Sans Caption Bold " + std::to_string(14 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(14 * 0.75);
         DrawText(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, ts);
     });
     Sink.Sheet("QuenShortcutPanel", "Images", 1, 1, 174, 44, [](cairo_t* cr, const TCell& c) {

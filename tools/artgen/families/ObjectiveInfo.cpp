@@ -64,7 +64,7 @@ ARTGEN_FAMILY(ObjectiveInfo) {
     });
     Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;
-        ts.Font = "Comfortaa Bold 21";
+        ts.Font = LetterFace + " 21";
         ts.Fill = Hex(0xFFFFD0);
         ts.FillBottom = Hex(0xFFB82A);
         ts.OutlineWidth = 3;
@@ -73,7 +73,7 @@ ARTGEN_FAMILY(ObjectiveInfo) {
     });
     Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 84, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;
-        ts.Font = "PT Sans Caption Bold 13";
+        ts.Font = LetterFace + " 13";
         ts.Fill = Hex(0xFFFFFF);
         ts.FillBottom = Hex(0xFFF0C8);
         ts.OutlineWidth = 2.2;

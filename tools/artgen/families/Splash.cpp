@@ -396,9 +396,9 @@ void StudioMark(cairo_t* cr, bool second) {
         ts.FillBottom = Hex(0x1E3A26);
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "Comfortaa Bold 44";
+        ts.Font = LatinTitleFace + " 44";
         DrawText(cr, "TARNWICK", cx, 410, ts);
-        ts.Font = "PT Sans Caption Bold 16";
+        ts.Font = LetterFace + " 16";
         ts.Fill = Hex(0x8A6A3A);
         ts.FillBottom = Hex(0x8A6A3A);
         DrawText(cr, "G  A  M  E  S", cx, 462, ts);
@@ -426,9 +426,9 @@ void StudioMark(cairo_t* cr, bool second) {
         ts.FillBottom = Hex(0x23233A);
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "Comfortaa Bold 44";
+        ts.Font = LatinTitleFace + " 44";
         DrawText(cr, "VORTAN", cx, 410, ts);
-        ts.Font = "PT Sans Caption Bold 16";
+        ts.Font = LetterFace + " 16";
         ts.Fill = Hex(0x8A6A3A);
         ts.FillBottom = Hex(0x8A6A3A);
         DrawText(cr, "S  T  U  D  I  O", cx, 462, ts);
