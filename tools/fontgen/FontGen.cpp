@@ -121,8 +121,7 @@ bool RenderStrip(TGameFont& font, const std::vector<TGlyphEntry>& glyphs, const 
     const std::string relative = style.FontFile;
     style.FontFile = FindFace(relative);
     if (style.FontFile.empty()) {
-        std::fprintf(stderr, "fontgen: font face %s not found (Debian: fonts-paratype)\n",
-                     relative.c_str());
+        std::fprintf(stderr, "fontgen: font face %s not found (Debian: fonts-paratype)\n", relative.c_str());
         return false;
     }
     std::string error;

@@ -223,16 +223,15 @@ struct TFontInfo {
     const char* Strip;     // relative to Images/
     const char* CapsStrip; // story capitals, codes 'A'..'Z', or nullptr
     int CapsW;
-    int Spacing;
     TColor Ground;
 };
 
 const TFontInfo Fonts[] = {
-    {"fkAirstripComment", "CommentFont.txt", "CommentFont", nullptr, 0, 2, Hex(0x3E7A4A)},
-    {"fkAirstripNormal", "GlobalFont.txt", "GlobalFontWhite", nullptr, 0, 1, Hex(0x7A4A26)},
-    {"fkComic", "ComicFont.txt", "ComicFont", nullptr, 0, 0, Hex(0xFFF6E0)},
-    {"fkBlackadder", "StoryFont.txt", "Story/StoryFont", "Story/StoryFont_Caps", 30, 0, Hex(0x2A2A48)},
-    {"fkAirStripNormalEN", "GlobalFontEN.txt", "GlobalFontWhiteEN", nullptr, 0, 1, Hex(0x7A4A26)},
+    {"fkAirstripComment", "CommentFont.txt", "CommentFont", nullptr, 0, Hex(0x3E7A4A)},
+    {"fkAirstripNormal", "GlobalFont.txt", "GlobalFontWhite", nullptr, 0, Hex(0x7A4A26)},
+    {"fkComic", "ComicFont.txt", "ComicFont", nullptr, 0, Hex(0xFFF6E0)},
+    {"fkBlackadder", "StoryFont.txt", "Story/StoryFont", "Story/StoryFont_Caps", 30, Hex(0x2A2A48)},
+    {"fkAirStripNormalEN", "GlobalFontEN.txt", "GlobalFontWhiteEN", nullptr, 0, Hex(0x7A4A26)},
 };
 
 const TFontInfo* FontByKind(const std::string& kind) {
@@ -249,12 +248,12 @@ TSurfacePtr LoadShared(const std::string& path) {
 }
 
 // One line of a game text set with a bitmap font at scale 1, the way the game's DrawText sets it:
-// the pen advances by the table and each glyph cell is drawn half a cell left of the pen.
+// the pen advances by the table (no extra spacing) and each glyph cell is drawn half a cell left of
+// the pen.
 cairo_surface_t* SetLine(const TFontInfo& font, const TFontTable& table, cairo_surface_t* strip,
                          cairo_surface_t* caps, const std::string& code) {
     int width = 0;
-    for (char ch : code)
-        width += table.Advance[table.Converted[static_cast<unsigned char>(ch)]] + font.Spacing;
+    for (char ch : code) width += table.Advance[table.Converted[static_cast<unsigned char>(ch)]];
     const int pad = 6, cellW = std::max(table.CellW, font.CapsW);
     const int w = std::max(1, width + cellW + 2 * pad), h = table.CellH + 2 * pad;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -276,7 +275,7 @@ cairo_surface_t* SetLine(const TFontInfo& font, const TFontTable& table, cairo_s
             cairo_paint(cr);
             cairo_restore(cr);
         }
-        pen += table.Advance[c] + font.Spacing;
+        pen += table.Advance[c];
     }
     cairo_destroy(cr);
     return out;

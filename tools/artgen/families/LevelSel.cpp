@@ -14,7 +14,8 @@
 //                                 next digit move in to +200)
 //   LevelSelPanelCaps 1x4 of 116x24 0 "not played", 1 "time" with the colon of the best time at
 //                                 +107 (the digit image has no eleventh pattern for it), 2 action,
-//                                 3 challenge; texts start at the left of the cell
+//                                 3 challenge; texts start 3 px into the cell, so the first
+//                                 letter's outline keeps a clear border
 //   LevelSelTimeScore 10x1 of 10x16 minutes at +237, seconds at +263
 //   QuenShortcutPanel 174x44      at (313,556); its button (150x36) fits at +(12,5)
 
@@ -377,7 +378,15 @@ ARTGEN_FAMILY(LevelSelection) {
         static const char* caps[4] = {"Не пройден", "Время", "На скорость!", "Испытание!"};
         TTextStyle ts = CaptionStyle(1.6);
         if (c.Index >= 2) ts.FillBottom = c.Index == 2 ? Hex(0xFFB060) : Hex(0xFF8A8A);
-        LeftText(cr, caps[c.Index], 1, c.H / 2, c.Index >= 2 ? 14 : 15, ts);
+        // The outline (1.6) and the soft shadow (1 right, 2 down, blur 2) stay inside the cell.
+        const double left = 3, right = c.Index == 1 ? 104 : c.W - 7;
+        double size = c.Index >= 2 ? 14 : 15;
+        for (double w = 0, h = 0; size > 9; size -= 0.5) {
+            ts.Font = LetterFace + " " + std::to_string(size * 0.75);
+            MeasureText(cr, caps[c.Index], ts, w, h);
+            if (left + w <= right) break;
+        }
+        LeftText(cr, caps[c.Index], left, c.H / 2 - 1.5, size, ts);
         if (c.Index == 1) {
             // The colon of the best time (minutes end at +258, seconds start at +263 on the panel).
             for (double y : {6.5, 13.0}) {

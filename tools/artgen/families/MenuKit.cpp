@@ -623,8 +623,7 @@ void GameTitle(cairo_t* cr, double cx, double cy, double w, bool withSubtitle) {
         rs.HighlightAlpha = 0.5;
         DrawBody(cr, ribbon, rs);
         TTextStyle ts = CaptionStyle(std::max(1.5, rh * 0.09));
-        FitText(cr, "Цветочные острова", cx, ry + rh * 0.62, rw * 0.8, rh, rh * 0.72, ts,
-                LetterFace);
+        FitText(cr, "Цветочные острова", cx, ry + rh * 0.62, rw * 0.8, rh, rh * 0.72, ts, LetterFace);
     }
 }
 

@@ -14,7 +14,8 @@
 // Loading bar, at (256, 526) (sizes chosen so the fill of 262x18 lies centred under the caption
 // plates at +69 and +117): LoadingBarBG 304x70, LoadingBarFill 262x18, LoadingBarFillEdge 4x1 of
 // 12x18, LoadingBarCover 284x32, LoadingBarGlass 256x10, LoadingText 166x32, LoadingClickAnywhere
-// 70x18 (drawn over the full bar when loading has finished).
+// 70x18 (drawn over the full bar when loading has finished: set in the narrow cut of the caption
+// family as tall as the cell allows, with a crisp outline and no shadow to blur it).
 
 #include "core/Registry.h"
 #include "core/Style.h"
@@ -359,6 +360,42 @@ void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) 
     FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
 }
 
+// True when nothing was painted on the outermost pixel ring of the surface.
+bool ClearBorder(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    auto alpha = [&](int x, int y) { return d[y * stride + x * 4 + 3]; };
+    for (int x = 0; x < w; ++x)
+        if (alpha(x, 0) || alpha(x, h - 1)) return false;
+    for (int y = 0; y < h; ++y)
+        if (alpha(0, y) || alpha(w - 1, y)) return false;
+    return true;
+}
+
+// The click prompt over the full bar: the largest size whose letters, outline included, keep the
+// cell's 1-px border clear.
+void ClickCaption(cairo_t* cr, const TCell& c, const char* text) {
+    TTextStyle ts;
+    ts.Fill = Pal::White;
+    ts.FillBottom = Hex(0xFFE890);
+    ts.OutlineColor = Pal::Ink;
+    ts.OutlineWidth = 1.4;
+    ts.Shadow = false;
+    for (double size = 20; size > 8; size -= 0.25) {
+        ts.Font = "PT Sans Narrow Bold " + std::to_string(size * 0.75);
+        cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(c.W), int(c.H));
+        cairo_t* pc = cairo_create(probe);
+        DrawText(pc, text, c.W / 2, c.H / 2, ts);
+        cairo_destroy(pc);
+        const bool fits = ClearBorder(probe);
+        cairo_surface_destroy(probe);
+        if (fits) break;
+    }
+    DrawText(cr, text, c.W / 2, c.H / 2, ts);
+}
+
 void StudioMark(cairo_t* cr, bool second) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -689,5 +726,5 @@ ARTGEN_FAMILY(Splash) {
     Sink.Sheet("LoadingText", "Images/Splash", 1, 1, 166, 32,
                [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 24); });
     Sink.Sheet("LoadingClickAnywhere", "Images/Splash", 1, 1, 70, 18,
-               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Щёлкните!", 15); });
+               [](cairo_t* cr, const TCell& c) { ClickCaption(cr, c, "Щёлкните!"); });
 }
