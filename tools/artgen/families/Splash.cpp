@@ -374,14 +374,15 @@ bool ClearBorder(cairo_surface_t* s) {
     return true;
 }
 
-// The click prompt over the full bar: the largest size whose letters, outline included, keep the
-// cell's 1-px border clear.
+// The click prompt over the full bar: dark letters with a cream rim, which stand out from the
+// bright green and gold fill, at the largest size whose letters, rim included, keep the cell's
+// 1-px border clear.
 void ClickCaption(cairo_t* cr, const TCell& c, const char* text) {
     TTextStyle ts;
-    ts.Fill = Pal::White;
-    ts.FillBottom = Hex(0xFFE890);
-    ts.OutlineColor = Pal::Ink;
-    ts.OutlineWidth = 1.4;
+    ts.Fill = Hex(0x5A2E14);
+    ts.FillBottom = Pal::Ink;
+    ts.OutlineColor = Hex(0xFFF6DA);
+    ts.OutlineWidth = 1.5;
     ts.Shadow = false;
     for (double size = 20; size > 8; size -= 0.25) {
         ts.Font = "PT Sans Narrow Bold " + std::to_string(size * 0.75);
