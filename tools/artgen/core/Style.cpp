@@ -586,6 +586,49 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
     g_object_unref(layout);
 }
 
+namespace {
+
+// True when nothing was painted on the outermost pixel ring of the surface.
+bool ClearBorder(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    auto alpha = [&](int x, int y) { return d[y * stride + x * 4 + 3]; };
+    for (int x = 0; x < w; ++x)
+        if (alpha(x, 0) || alpha(x, h - 1)) return false;
+    for (int y = 0; y < h; ++y)
+        if (alpha(0, y) || alpha(w - 1, y)) return false;
+    return true;
+}
+
+} // namespace
+
+double TextSizeInBox(const std::string& utf8, double w, double h, double maxPx, TTextStyle style,
+                     const std::string& face) {
+    const int iw = std::max(3, int(std::ceil(w))), ih = std::max(3, int(std::ceil(h)));
+    double size = maxPx;
+    for (; size > 6; size -= 0.25) {
+        style.Font = face + " " + std::to_string(size * 0.75);
+        cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+        cairo_t* pc = cairo_create(probe);
+        DrawText(pc, utf8, w / 2, h / 2, style);
+        cairo_destroy(pc);
+        const bool fits = ClearBorder(probe);
+        cairo_surface_destroy(probe);
+        if (fits) break;
+    }
+    return size;
+}
+
+double DrawTextInBox(cairo_t* cr, const std::string& utf8, double w, double h, double maxPx, TTextStyle style,
+                     const std::string& face) {
+    const double size = TextSizeInBox(utf8, w, h, maxPx, style, face);
+    style.Font = face + " " + std::to_string(size * 0.75);
+    DrawText(cr, utf8, w / 2, h / 2, style);
+    return size;
+}
+
 uint64_t TRng::NextU64() {
     uint64_t z = (State += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

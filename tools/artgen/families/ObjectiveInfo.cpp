@@ -14,6 +14,7 @@
 #include "core/Style.h"
 #include "motifs/ObjectiveArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,6 +39,10 @@ const char* const Descriptions[7] = {
     "Лови божьих коровок щелчком мыши, собирай буквы и копи монетки, пока идут часы.",
     "Пауки плетут паутину над доской. Сбивай их, собирая фрукты рядом, и разорви всю паутину.",
 };
+
+std::string TitleOf(int objective) {
+    return GameText("Objectives.txt", std::string(Keys[objective]) + "Title", Titles[objective]);
+}
 
 // Backdrop coordinates are half the screen's, measured from the window's top at the axis: the
 // title lies at y 60..80, the description at y 80..130, both within x 154 +- 77.
@@ -101,12 +106,17 @@ ARTGEN_FAMILY(ObjectiveInfo) {
     });
     Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;
-        ts.Font = LetterFace + " 21";
         ts.Fill = Hex(0xFFFFD0);
         ts.FillBottom = Hex(0xFFB82A);
         ts.OutlineWidth = 3;
-        DrawText(cr, GameText("Objectives.txt", std::string(Keys[c.Index]) + "Title", Titles[c.Index]),
-                 c.W / 2, c.H / 2, ts);
+        // All seven titles at one size: the largest at which every one of them fits its cell.
+        static const double size = [&] {
+            double s = 31;
+            for (int i = 0; i < 7; ++i) s = std::min(s, TextSizeInBox(TitleOf(i), c.W, c.H, 31, ts));
+            return s;
+        }();
+        ts.Font = LetterFace + " " + std::to_string(size * 0.75);
+        DrawText(cr, TitleOf(c.Index), c.W / 2, c.H / 2, ts);
     });
     Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 100, [](cairo_t* cr, const TCell& c) {
         SetDescription(cr,

@@ -360,20 +360,6 @@ void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) 
     FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
 }
 
-// True when nothing was painted on the outermost pixel ring of the surface.
-bool ClearBorder(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* d = cairo_image_surface_get_data(s);
-    auto alpha = [&](int x, int y) { return d[y * stride + x * 4 + 3]; };
-    for (int x = 0; x < w; ++x)
-        if (alpha(x, 0) || alpha(x, h - 1)) return false;
-    for (int y = 0; y < h; ++y)
-        if (alpha(0, y) || alpha(w - 1, y)) return false;
-    return true;
-}
-
 // The click prompt over the full bar: dark letters with a cream rim, which stand out from the
 // bright green and gold fill, at the largest size whose letters, rim included, keep the cell's
 // 1-px border clear.
@@ -384,17 +370,7 @@ void ClickCaption(cairo_t* cr, const TCell& c, const char* text) {
     ts.OutlineColor = Hex(0xFFF6DA);
     ts.OutlineWidth = 1.5;
     ts.Shadow = false;
-    for (double size = 20; size > 8; size -= 0.25) {
-        ts.Font = "PT Sans Narrow Bold " + std::to_string(size * 0.75);
-        cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(c.W), int(c.H));
-        cairo_t* pc = cairo_create(probe);
-        DrawText(pc, text, c.W / 2, c.H / 2, ts);
-        cairo_destroy(pc);
-        const bool fits = ClearBorder(probe);
-        cairo_surface_destroy(probe);
-        if (fits) break;
-    }
-    DrawText(cr, text, c.W / 2, c.H / 2, ts);
+    DrawTextInBox(cr, text, c.W, c.H, 20, ts, "PT Sans Narrow Bold");
 }
 
 void StudioMark(cairo_t* cr, bool second) {
