@@ -7,11 +7,14 @@
 //   qm_artgen --game DIR --contact OUT                        contact sheets OUT/contact-NN.png
 //   qm_artgen --game DIR --board-shot OUT.png [--island N]   a composed still of a round
 //   qm_artgen --preview OUT.png --only NAMES [--zoom N]       enlarged preview while painting
+//   qm_artgen --game DIR --captions OUT.png                   every lettered picture and bitmap font
+//                                                             on one page, to read letter by letter
 //
 // Every mode first checks the families against the image manifest (--manifest FILE, by default the
 // source tree's data/images/manifest.tsv) and stops, naming each picture, when they disagree.
 
 #include "core/BoardShot.h"
+#include "core/CaptionSheet.h"
 #include "core/ContactSheet.h"
 #include "core/GameText.h"
 #include "core/ImageFiles.h"
@@ -130,7 +133,7 @@ int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, uns
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string gameDir, contactDir, only, preview, boardShot;
+    std::string gameDir, contactDir, only, preview, boardShot, captions;
 #ifdef QM_IMAGE_MANIFEST
     std::string manifestPath = QM_IMAGE_MANIFEST;
 #else
@@ -170,6 +173,8 @@ int main(int argc, char** argv) {
             zoom = std::max(1, std::atoi(value().c_str()));
         else if (a == "--board-shot")
             boardShot = value();
+        else if (a == "--captions")
+            captions = value();
         else if (a == "--island")
             island = std::atoi(value().c_str());
         else if (a == "--text")
@@ -215,6 +220,7 @@ int main(int argc, char** argv) {
                      "--game DIR --contact OUT\n");
         return 2;
     }
+    if (!captions.empty()) return MakeCaptionSheet(images, gameDir, textDir, captions);
     if (!boardShot.empty()) return MakeBoardShot(images, gameDir, boardShot, island);
     if (!contactDir.empty()) return MakeContactSheets(images, gameDir, manifest, contactDir);
     return Paint(images, gameDir, jobs);

@@ -14,7 +14,8 @@
 //                                 next digit move in to +200)
 //   LevelSelPanelCaps 1x4 of 116x24 0 "not played", 1 "time" with the colon of the best time at
 //                                 +107 (the digit image has no eleventh pattern for it), 2 action,
-//                                 3 challenge; texts start at the left of the cell
+//                                 3 challenge; texts start 3 px into the cell, so the first
+//                                 letter's outline keeps a clear border
 //   LevelSelTimeScore 10x1 of 10x16 minutes at +237, seconds at +263
 //   QuenShortcutPanel 174x44      at (313,556); its button (150x36) fits at +(12,5)
 
@@ -31,7 +32,7 @@ using namespace scenery;
 namespace {
 
 void LeftText(cairo_t* cr, const std::string& text, double x, double cy, double size, TTextStyle ts) {
-    ts.Font = "PT Sans Caption Bold " + std::to_string(size * 0.75);
+    ts.Font = LetterFace + " " + std::to_string(size * 0.75);
     double w, h;
     MeasureText(cr, text, ts, w, h);
     DrawText(cr, text, x + w / 2, cy, ts);
@@ -354,7 +355,7 @@ ARTGEN_FAMILY(LevelSelection) {
     Sink.Sheet("LevelSelInfoPanel", "Images", 1, 1, 330, 150, [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "");
         TTextStyle ts = CaptionStyle(2);
-        ts.Font = "PT Sans Caption Bold " + std::to_string(19 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(19 * 0.75);
         double w, h;
         MeasureText(cr, "Уровень", ts, w, h);
         DrawText(cr, "Уровень", 158 - w / 2, 24, ts);
@@ -377,7 +378,15 @@ ARTGEN_FAMILY(LevelSelection) {
         static const char* caps[4] = {"Не пройден", "Время", "На скорость!", "Испытание!"};
         TTextStyle ts = CaptionStyle(1.6);
         if (c.Index >= 2) ts.FillBottom = c.Index == 2 ? Hex(0xFFB060) : Hex(0xFF8A8A);
-        LeftText(cr, caps[c.Index], 1, c.H / 2, c.Index >= 2 ? 14 : 15, ts);
+        // The outline (1.6) and the soft shadow (1 right, 2 down, blur 2) stay inside the cell.
+        const double left = 3, right = c.Index == 1 ? 104 : c.W - 7;
+        double size = c.Index >= 2 ? 14 : 15;
+        for (double w = 0, h = 0; size > 9; size -= 0.5) {
+            ts.Font = LetterFace + " " + std::to_string(size * 0.75);
+            MeasureText(cr, caps[c.Index], ts, w, h);
+            if (left + w <= right) break;
+        }
+        LeftText(cr, caps[c.Index], left, c.H / 2 - 1.5, size, ts);
         if (c.Index == 1) {
             // The colon of the best time (minutes end at +258, seconds start at +263 on the panel).
             for (double y : {6.5, 13.0}) {
@@ -394,7 +403,7 @@ ARTGEN_FAMILY(LevelSelection) {
         TTextStyle ts = CaptionStyle(1.4);
         ts.FillBottom = Hex(0xFFE9A0);
         ts.Shadow = false;
-        ts.Font = "PT Sans Caption Bold " + std::to_string(14 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(14 * 0.75);
         DrawText(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, ts);
     });
     Sink.Sheet("QuenShortcutPanel", "Images", 1, 1, 174, 44, [](cairo_t* cr, const TCell& c) {

@@ -196,7 +196,7 @@ ARTGEN_FAMILY(Results) {
         for (int i = 0; i < 4; ++i) {
             std::string row = GameText("Results.txt", keys[i], fallback[i]);
             TTextStyle ts = CaptionStyle(2.0);
-            ts.Font = "PT Sans Caption Bold 11";
+            ts.Font = LetterFace + " 11";
             double w, h;
             MeasureText(cr, row, ts, w, h);
             DrawText(cr, row, 4 + w / 2, 16 + i * 33, ts);
@@ -210,8 +210,7 @@ ARTGEN_FAMILY(Results) {
         TTextStyle ts = CaptionStyle(2.4);
         ts.Fill = Hex(0xFFFFC0);
         ts.FillBottom = Hex(0xFFA81A);
-        FitText(cr, GameText("Results.txt", "NewBestTime", "Новый рекорд!"), c.W / 2, c.H / 2, c.W - 10,
-                c.H - 4, 18, ts, "Comfortaa Bold");
+        DrawTextInBox(cr, GameText("Results.txt", "NewBestTime", "Новый рекорд!"), c.W, c.H, 24, ts);
     });
     Sink.Sheet("VevuScoring", "Images", 3, 2, 48, 48,
                [](cairo_t* cr, const TCell& c) { Fairy(cr, c.Index, c.W, c.H); });

@@ -14,7 +14,8 @@
 // Loading bar, at (256, 526) (sizes chosen so the fill of 262x18 lies centred under the caption
 // plates at +69 and +117): LoadingBarBG 304x70, LoadingBarFill 262x18, LoadingBarFillEdge 4x1 of
 // 12x18, LoadingBarCover 284x32, LoadingBarGlass 256x10, LoadingText 166x32, LoadingClickAnywhere
-// 70x18 (drawn over the full bar when loading has finished).
+// 70x18 (drawn over the full bar when loading has finished: set in the narrow cut of the caption
+// family as tall as the cell allows, with a crisp outline and no shadow to blur it).
 
 #include "core/Registry.h"
 #include "core/Style.h"
@@ -359,6 +360,19 @@ void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) 
     FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
 }
 
+// The click prompt over the full bar: dark letters with a cream rim, which stand out from the
+// bright green and gold fill, at the largest size whose letters, rim included, keep the cell's
+// 1-px border clear.
+void ClickCaption(cairo_t* cr, const TCell& c, const char* text) {
+    TTextStyle ts;
+    ts.Fill = Hex(0x5A2E14);
+    ts.FillBottom = Pal::Ink;
+    ts.OutlineColor = Hex(0xFFF6DA);
+    ts.OutlineWidth = 1.5;
+    ts.Shadow = false;
+    DrawTextInBox(cr, text, c.W, c.H, 20, ts, "PT Sans Narrow Bold");
+}
+
 void StudioMark(cairo_t* cr, bool second) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -396,9 +410,9 @@ void StudioMark(cairo_t* cr, bool second) {
         ts.FillBottom = Hex(0x1E3A26);
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "Comfortaa Bold 44";
+        ts.Font = LatinTitleFace + " 44";
         DrawText(cr, "TARNWICK", cx, 410, ts);
-        ts.Font = "PT Sans Caption Bold 16";
+        ts.Font = LetterFace + " 16";
         ts.Fill = Hex(0x8A6A3A);
         ts.FillBottom = Hex(0x8A6A3A);
         DrawText(cr, "G  A  M  E  S", cx, 462, ts);
@@ -426,9 +440,9 @@ void StudioMark(cairo_t* cr, bool second) {
         ts.FillBottom = Hex(0x23233A);
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "Comfortaa Bold 44";
+        ts.Font = LatinTitleFace + " 44";
         DrawText(cr, "VORTAN", cx, 410, ts);
-        ts.Font = "PT Sans Caption Bold 16";
+        ts.Font = LetterFace + " 16";
         ts.Fill = Hex(0x8A6A3A);
         ts.FillBottom = Hex(0x8A6A3A);
         DrawText(cr, "S  T  U  D  I  O", cx, 462, ts);
@@ -689,5 +703,5 @@ ARTGEN_FAMILY(Splash) {
     Sink.Sheet("LoadingText", "Images/Splash", 1, 1, 166, 32,
                [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 24); });
     Sink.Sheet("LoadingClickAnywhere", "Images/Splash", 1, 1, 70, 18,
-               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Щёлкните!", 15); });
+               [](cairo_t* cr, const TCell& c) { ClickCaption(cr, c, "Щёлкните!"); });
 }

@@ -114,7 +114,7 @@ ARTGEN_FAMILY(MenuWindows) {
     Sink.Sheet("AddNameWindow", "Images", 1, 1, 370, 190, [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Новый игрок");
         TTextStyle ts = CaptionStyle(1.6);
-        FitText(cr, "Введите имя:", c.W / 2, 54, 200, 16, 15, ts, "PT Sans Caption Bold");
+        FitText(cr, "Введите имя:", c.W / 2, 54, 200, 16, 15, ts, LetterFace);
         Slot(cr, 52, 66, 266, 34, 9);
     });
     Sink.Sheet("OptionsWindow", "Images", 1, 1, 350, 210, [](cairo_t* cr, const TCell& c) {
@@ -156,7 +156,7 @@ ARTGEN_FAMILY(MenuWindows) {
     Sink.Sheet("Paused", "Images", 1, 1, 116, 48, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(3);
         ts.FillBottom = Pal::Gold;
-        FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, "PT Sans Caption Bold");
+        FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, LetterFace);
     });
     // The darkener's field: drawn scaled 2 x 2 over the whole screen with a changing alpha.
     Sink.Sheet("BlackRect", "Images", 1, 1, 400, 300, [](cairo_t* cr, const TCell&) {
