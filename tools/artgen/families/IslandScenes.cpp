@@ -153,7 +153,12 @@ void PaintRainbowIsland(cairo_t* cr) {
     big.LeafDark = Hex(0x1E6424);
     big.Bark = Hex(0x86522C);
     CanopyTree(cr, 172, near.At(172) + 40, 330, 250, big, 261);
-    CanopyTree(cr, 738, near.At(738) + 44, 360, 250, big, 262);
+    TTreeStyle birch = big; // the other one a lighter, yellower green, taller and narrower
+    birch.Leaf = Hex(0x78C03C);
+    birch.LeafLight = Hex(0xDCF48A);
+    birch.LeafDark = Hex(0x2E6A1E);
+    birch.Bark = Hex(0x9A6A44);
+    CanopyTree(cr, 738, near.At(738) + 44, 380, 228, birch, 262);
 
     TMeadowStyle meadow;
     meadow.Blades = 1500;

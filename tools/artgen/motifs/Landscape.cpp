@@ -233,7 +233,7 @@ std::vector<TBlob> ClusterBlobs(double cx, double cy, double r, TRng& rng) {
     int n = 12 + rng.Int(5);
     for (int i = 0; i < n; ++i) {
         double a = (i + rng.Range(-0.3, 0.3)) * 2 * M_PI / n;
-        double d = r * rng.Range(0.62, 0.8), br = r * rng.Range(0.18, 0.3);
+        double d = r * rng.Range(0.6, 0.84), br = r * rng.Range(0.15, 0.33);
         // Flatter underneath: clusters hang, their tops are round.
         double sy = std::sin(a) > 0 ? 0.7 : 1.0;
         blobs.push_back({cx + std::cos(a) * d * 1.2, cy + std::sin(a) * d * sy, br});
@@ -299,6 +299,17 @@ void CanopyTree(cairo_t* cr, double x, double y, double h, double spread, const 
                             cr0 * rng.Range(0.46, 0.54),
                             {},
                             i == 0});
+    // Small sprigs between the clusters at the crown's edge break its outline.
+    const int sprigs = 5 + rng.Int(3);
+    for (int i = 0; i < sprigs; ++i) {
+        double a = -M_PI - 0.3 + (M_PI + 0.6) * (i + 0.5 + rng.Range(-0.3, 0.3)) / sprigs;
+        double d = rng.Range(0.88, 1.0);
+        clusters.push_back({crownX + std::cos(a) * rx * d,
+                            crownY + std::sin(a) * ry * d,
+                            cr0 * rng.Range(0.16, 0.24),
+                            {},
+                            false});
+    }
     for (TCluster& c : clusters) c.Blobs = ClusterBlobs(c.X, c.Y, c.R, rng);
     std::sort(clusters.begin(), clusters.end(),
               [](const TCluster& a, const TCluster& b) { return a.Y < b.Y; });
