@@ -279,7 +279,13 @@ void PaintFlowerIsland(cairo_t* cr) {
     sakura.HazeAmount = 0;
     sakura.Detail = 1;
     CanopyTree(cr, 168, near.At(168) + 42, 340, 260, sakura, 451);
-    CanopyTree(cr, 735, near.At(735) + 46, 350, 250, sakura, 452);
+    TTreeStyle apple = sakura; // the other one an apple tree in paler, almost white bloom
+    apple.Leaf = Hex(0xF6C4D8);
+    apple.LeafLight = Hex(0xFFF6FA);
+    apple.LeafDark = Hex(0xB87898);
+    apple.Petal = Hex(0xFFE4EE);
+    apple.Bark = Hex(0x7A5038);
+    CanopyTree(cr, 735, near.At(735) + 46, 372, 236, apple, 452);
     TRng petals(453);
     for (int i = 0; i < 70; ++i) {
         bool left = i % 2 == 0;
