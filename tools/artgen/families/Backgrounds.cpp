@@ -1,12 +1,12 @@
 // The five round backgrounds, one per island (800 x 600 JPEG): tropical beach, rainbow hills,
-// jungle, flower meadow and the fantasy isle. The board covers the middle (215..675 x 90..550),
-// the side panel the left edge and the timer the right, so each scene frames the screen with its
-// richest shapes at the edges and keeps the middle calm.
+// jungle, flower meadow and the fantasy isle; the beach and the jungle are painted here, the other
+// three in IslandScenes.cpp. The board covers the middle (215..675 x 90..550), the side panel the
+// left edge and the timer the right, so each scene frames the screen with its richest shapes at the
+// edges and keeps the middle calm.
 
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "families/IslandScenes.h"
-#include "motifs/ObjectArt.h"
 
 #include <cmath>
 #include <vector>

@@ -10,7 +10,6 @@
 #include "core/Style.h"
 #include "families/Scenery.h"
 #include "motifs/Landscape.h"
-#include "motifs/ObjectArt.h"
 
 #include <algorithm>
 #include <cmath>
