@@ -45,7 +45,7 @@ TBodyStyle Soft(TColor base, double outline = 1.6) {
 
 // The heroine on the beach: waving with her left hand, a flower in her right; her ponytail is the
 // separate sheet SplashQuennaHair, which the splash swings about its tie.
-const double HeroX = 93, HeroY = 293, HeroH = 272;
+const double HeroX = 93, HeroY = 290, HeroH = 272;
 charkit::TPose HeroPose() {
     charkit::TPose p = charkit::Pose(charkit::poWave);
     p.Left = {112, 50, charkit::hdOpen};
@@ -69,9 +69,13 @@ void Heroine(cairo_t* cr) {
     charkit::DrawFigure(cr, charkit::Quenna(), HeroPose(), HeroFace(), props, HeroX, HeroY, HeroH);
 }
 
+// The wash: SplashWave is WaveH high, drawn at y = WaveY.
+const int WaveH = 84;
+const double WaveY = 412;
+
 // The ponytail sheet: cells of HairW x HairH with the tie at (HairTieX, HairTieY).
 const int HairW = 124, HairH = 156;
-const double HairTieX = 32, HairTieY = 32;
+const double HairTieX = 36.3, HairTieY = 31.46;
 
 // The florist: a garden fairy in an apron, hovering with her watering can.
 void Florist(cairo_t* cr, const TCell& c) {
@@ -87,7 +91,18 @@ void Florist(cairo_t* cr, const TCell& c) {
     props.Right = charkit::prWateringCan;
     charkit::TFace f = charkit::Expression(charkit::exSmile);
     f.LookX = -0.5;
+    // A soft fairy light behind her, so she stands clear of the kiosk's wood.
+    cairo_pattern_t* g = cairo_pattern_create_radial(c.W / 2, c.H * 0.45, 0, c.W / 2, c.H * 0.45, c.W * 0.48);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.85, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 0.95, 0.75, 0.4);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.75, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
     charkit::DrawFigureFitted(cr, charkit::Florist(), p, f, props, 2, 2, c.W - 4, c.H - 4);
+    Sparkle(cr, 18, 52, 7, 0.9);
+    Sparkle(cr, 112, 40, 5, 0.8);
+    Sparkle(cr, 20, 128, 4, 0.7);
 }
 
 // The florist's kiosk painted into the background: counter, buckets of flowers, striped awning.
@@ -177,6 +192,36 @@ void Kiosk(cairo_t* cr, double x, double y) {
         auto post = [=](cairo_t* k) { RoundedRectPath(k, px, y + 84, 10, 170, 4); };
         DrawBody(cr, post, Soft(Hex(0x9A5A2A)));
     }
+}
+
+// What stands on the beach in front of the sea and the sky: the florist's kiosk, the palm, bushes and
+// grass. Painted into SplashBG and again, alone, into SplashFront.
+void FrontObjects(cairo_t* cr) {
+    Kiosk(cr, 545, 200);
+    // The feet of the sign's posts, set into the awning's top edge: SplashFloristSign (at 570, 150)
+    // stands on them once it appears.
+    for (double px : {570.0 + 18, 570.0 + 162}) {
+        auto foot = [=](cairo_t* k) { RoundedRectPath(k, px - 3.5, 220, 7, 12, 2); };
+        DrawBody(cr, foot, Soft(Hex(0x9A5A2A), 1.4));
+    }
+    Palm(cr, 20, 600, 150, 150, 200, 8);
+    Bush(cr, 60, 590, 70, 9, Pal::Leaf, Hex(0xFF7FB0), 6);
+    Bush(cr, 760, 600, 80, 10, Hex(0x3F9F3A), Pal::Gold, 6);
+    Grass(cr, 250, 600, 30, 7, 11, Pal::Leaf);
+    Grass(cr, 560, 600, 26, 6, 12, Pal::Leaf);
+}
+
+// The shore line of SplashBG (where the wet sand meets the sea) at x.
+double ShoreY(double x) {
+    // The curve from (0, 470) through (200, 440), (420, 468) to (800, 430), sampled.
+    double best = 470, bestD = 1e9;
+    for (int i = 0; i <= 400; ++i) {
+        double t = i / 400.0, u = 1 - t;
+        double bx = 3 * u * u * t * 200 + 3 * u * t * t * 420 + t * t * t * 800;
+        double by = u * u * u * 470 + 3 * u * u * t * 440 + 3 * u * t * t * 468 + t * t * t * 430;
+        if (std::fabs(bx - x) < bestD) bestD = std::fabs(bx - x), best = by;
+    }
+    return best;
 }
 
 void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) {
@@ -324,14 +369,9 @@ ARTGEN_FAMILY(Splash) {
         DrawBody(cr, star, Soft(Pal::Coral, 1.3));
         auto shell = [](cairo_t* k) { EllipsePath(k, 480, 582, 8, 6); };
         DrawBody(cr, shell, Soft(Hex(0xFFD0C0), 1.2));
-        // The florist's kiosk on the right.
-        Kiosk(cr, 545, 200);
-        // A palm on the left, bushes in the corners.
-        Palm(cr, 20, 600, 150, 150, 200, 8);
-        Bush(cr, 60, 590, 70, 9, Pal::Leaf, Hex(0xFF7FB0), 6);
-        Bush(cr, 760, 600, 80, 10, Hex(0x3F9F3A), Pal::Gold, 6);
-        Grass(cr, 250, 600, 30, 7, 11, Pal::Leaf);
-        Grass(cr, 560, 600, 26, 6, 12, Pal::Leaf);
+        // The kiosk, the palm and the bushes: the same painting as SplashFront, which the splash lays
+        // over the clouds and the wave.
+        FrontObjects(cr);
         Bird(cr, 300, 140, 8);
         Bird(cr, 330, 128, 6);
         Bird(cr, 420, 90, 5);
@@ -344,36 +384,79 @@ ARTGEN_FAMILY(Splash) {
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 6, c.W - 16, c.H - 16, 2); });
     Sink.Sheet("SplashCloud3", "Images/Splash", 1, 1, 150, 70,
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 5, c.W - 14, c.H - 14, 3); });
-    Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, 60, [](cairo_t* cr, const TCell& c) {
-        // A thin sheet of water ending in a foam line.
-        auto sheet = [=](cairo_t* k) {
-            cairo_move_to(k, 0, 8);
-            cairo_line_to(k, c.W, 0);
-            cairo_line_to(k, c.W, 22);
-            for (int i = 16; i >= 0; --i) {
-                double x = i * 50;
-                cairo_curve_to(k, x + 35, 44 - (i % 3) * 4, x + 15, 40, x, 34 + (i % 2) * 6);
-            }
+    Sink.Sheet("SplashFront", "Images/Splash", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+        // The beach's standing objects alone, with the background's vignette on them; a 1-px clear
+        // border (SplashBG holds the same objects, so nothing is missing at the screen's edge).
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        FrontObjects(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        Vignette(cr, 800, 600, 0.35);
+    });
+    Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, WaveH, [](cairo_t* cr, const TCell& c) {
+        // The wash running up the beach: a clear sheet of water that fades into the sea above and ends
+        // on the sand in a wavy line of foam, with a fainter line where the last wave drew back. It
+        // follows the shore of SplashBG (the splash draws it at y = WaveY, rocking a few pixels).
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        auto foamY = [](double x) {
+            return ShoreY(x) - WaveY + 8 + 3 * std::sin(x * 0.043 + 1.3) + 1.8 * std::sin(x * 0.117 + 0.4);
+        };
+        auto sheet = [&](cairo_t* k, double lift) {
+            cairo_move_to(k, -2, foamY(0) - lift);
+            for (double x = 0; x <= c.W + 2; x += 4) cairo_line_to(k, x, foamY(x) - lift);
+            cairo_line_to(k, c.W + 2, -2);
+            cairo_line_to(k, -2, -2);
             cairo_close_path(k);
         };
+        // The sheet: transparent at the top, a clear turquoise over the wet sand.
         cairo_save(cr);
         cairo_new_path(cr);
-        sheet(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 46);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.33, 0.84, 0.81, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0.6, 0.55, 0.92, 0.88, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.9);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        sheet(cr, 0);
+        cairo_clip(cr);
+        for (double x = 0; x < c.W; x += 4) {
+            double f = foamY(x + 2);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, f - 34, 0, f);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.33, 0.84, 0.81, 0);
+            cairo_pattern_add_color_stop_rgba(g, 0.55, 0.45, 0.88, 0.84, 0.3);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.97, 0.93, 0.6);
+            cairo_set_source(cr, g);
+            cairo_rectangle(cr, x, f - 36, 4, 38);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
         cairo_restore(cr);
+        // The line where the last wave drew back.
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x) - 13 + 2 * std::sin(x * 0.07));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        // The foam: a soft white band on the front edge, with lace and bubbles.
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x) - 1.5);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, 6);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
         TRng rng(13);
-        for (int i = 0; i < 60; ++i) {
-            double x = rng.Range(0, c.W), y = rng.Range(26, 42);
-            cairo_arc(cr, x, y, rng.Range(1, 3), 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 1, 1, 1, rng.Range(0.5, 0.9));
+        for (int i = 0; i < 150; ++i) {
+            double x = rng.Range(2, c.W - 2), y = foamY(x) + rng.Range(-7, 3);
+            cairo_arc(cr, x, y, rng.Range(0.8, 2.4), 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 1, rng.Range(0.45, 0.9));
             cairo_fill(cr);
         }
+        // Its shadow on the sand just below the foam.
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x) + 3);
+        cairo_set_source_rgba(cr, 0.45, 0.32, 0.15, 0.18);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
     });
     Sink.Sheet("SplashWaterBlink", "Images/Splash", 1, 1, 32, 32,
                [](cairo_t* cr, const TCell& c) { Sparkle(cr, c.W / 2, c.H / 2, 15, 1.0); });
@@ -384,14 +467,34 @@ ARTGEN_FAMILY(Splash) {
         charkit::DrawPonytail(cr, charkit::Quenna(), c.Index == 0 ? 0.0 : 0.35, HairTieX, HairTieY, HeroH);
     });
     Sink.Sheet("SplashFloristSign", "Images/Splash", 1, 1, 180, 80, [](cairo_t* cr, const TCell& c) {
-        Rope(cr, 30, 0, 36, 20, 3);
-        Rope(cr, c.W - 30, 0, c.W - 36, 20, 3);
-        Plaque(cr, 6, 16, c.W - 12, 56, 16);
+        // A small gallows of two posts and a crossbar whose posts run down into their feet on the
+        // awning (painted with the kiosk), the board hanging from the bar by two ropes knotted at both
+        // ends.
+        const double bar = 7, left = 18, right = c.W - 18;
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        for (double px : {left, right}) {
+            auto post = [=](cairo_t* k) { RoundedRectPath(k, px - 3.5, bar - 3, 7, c.H - bar + 1.5, 2.5); };
+            DrawBody(cr, post, Soft(Hex(0x9A5A2A), 1.4));
+        }
+        auto beam = [=](cairo_t* k) { RoundedRectPath(k, left - 9, bar - 4.5, right - left + 18, 8, 4); };
+        DrawBody(cr, beam, Soft(Hex(0xB06A32), 1.4));
+        for (double rx : {40.0, c.W - 40.0}) {
+            Rope(cr, rx, bar + 1, rx, 24, 2.4);
+            for (double ky : {bar + 2.5, 24.0}) {
+                auto knot = [=](cairo_t* k) { EllipsePath(k, rx, ky, 3, 2.4); };
+                DrawBody(cr, knot, Soft(Hex(0xC9A46A), 1.1));
+            }
+        }
+        Plaque(cr, 24, 22, c.W - 48, 46, 14);
+        for (double rx : {40.0, c.W - 40.0}) {
+            auto knot = [=](cairo_t* k) { EllipsePath(k, rx, 26, 3, 2.4); };
+            DrawBody(cr, knot, Soft(Hex(0xC9A46A), 1.1));
+        }
         TTextStyle ts = CaptionStyle(2.2);
-        FitText(cr, "Цветочная лавка", c.W / 2, 44, c.W - 44, 40, 21, ts);
-        Flower(cr, 16, 24, 9, Pal::Coral, 5, 0.2);
-        LeafSprig(cr, c.W - 14, 24, -0.5, 16, 3, 3);
-        Flower(cr, c.W - 16, 24, 8, Hex(0xFFB3D9), 5, 0.7);
+        FitText(cr, "Цветочная лавка", c.W / 2, 46, c.W - 64, 30, 19, ts);
+        Flower(cr, 30, 34, 8, Pal::Coral, 5, 0.2);
+        Flower(cr, c.W - 30, 34, 7, Hex(0xFFB3D9), 5, 0.7);
     });
     Sink.Sheet("SplashFlorist", "Images/Splash", 1, 1, 130, 170,
                [](cairo_t* cr, const TCell& c) { Florist(cr, c); });

@@ -804,8 +804,9 @@ TLook Florist() {
     l.DressTrim = Hex(0xFFF6E0);
     l.Shoes = Hex(0x3E9A3A);
     l.Wings = wgLeaf;
-    l.WingTint = Hex(0xC8F5A0);
-    l.WingTint2 = Hex(0x7FD86A);
+    l.WingTint = Hex(0xC2F79A);
+    l.WingTint2 = Hex(0x62CC4E);
+    l.WingSpan = 1.15;
     l.Flower = Hex(0xFFD23A);
     l.FringeSweep = -0.2;
     return l;
@@ -857,7 +858,7 @@ void PaintFigure(cairo_t* cr, const TLook& look, const TPose& pose, const TFace&
     if (pose.GroundShadow && !pose.Hover) {
         cairo_save(cr);
         cairo_translate(cr, 0, -0.3);
-        cairo_scale(cr, 1, 0.22);
+        cairo_scale(cr, 1, 0.17);
         double rx = b.ShoulderW * 2.1;
         cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.25, 0.12, 0.04, 0.38);
