@@ -12,10 +12,6 @@ namespace charkit::parts {
 
 namespace {
 
-struct TPt {
-    double X, Y;
-};
-
 TColor HairShade(const TLook& look) {
     return Darker(look.HairColor, 0.45);
 }

@@ -6,6 +6,15 @@
 
 namespace charkit::parts {
 
+struct TPt {
+    double X = 0, Y = 0;
+};
+double Rad(double deg);
+// Direction of a limb of side s (-1 viewer's left, +1 right) at `deg` from hanging down, positive
+// away from the body.
+TPt Dir(int s, double deg);
+TPt Add(TPt a, TPt b, double k = 1);
+
 // The scale of one figure: body units to pixels, the outline width and how much detail shows.
 struct TScale {
     double U = 1;    // pixels per body unit
@@ -22,6 +31,24 @@ void Paint(cairo_t* cr, const TPathFn& path, TColor base, const TScale& s, doubl
 // A soft, blurred stroke or fill of whatever `draw` paints, clipped to `clip` (shading inside a part).
 void SoftInside(cairo_t* cr, const TPathFn& clip, const std::function<void(cairo_t*)>& draw, TColor color,
                 double blurUnits, const TScale& s);
+
+// Body parts, in body units (CharacterBody.cpp).
+// A limb through three joints with half widths w0, w1, w2: smooth sides, rounded ends.
+void LimbPath(cairo_t* k, TPt a, TPt b, TPt c, double w0, double w1, double w2);
+// A hand at the wrist w, the forearm pointing along d; s is the arm's side.
+void Hand(cairo_t* cr, const TLook& look, THand kind, TPt w, TPt d, int s, const TScale& sc);
+void Shoe(cairo_t* cr, const TLook& look, TPt ankle, TPt d, int s, bool hover, const TScale& sc);
+// What a hand holds, gripped at `grip` with the forearm along d (painted before the hand).
+void PropShape(cairo_t* cr, const TLook& look, TProp prop, TPt grip, TPt d, int s, double twinkle,
+               const TScale& sc);
+// Both pairs of wings from their root at `at` (painted behind everything).
+void Wings(cairo_t* cr, const TLook& look, double beat, TPt at, const TScale& sc);
+struct TDressGeom {
+    double NeckOpen, ShY, WaistY, HemY, HemW, WW, SW, Swing;
+    int Folds;
+};
+void Dress(cairo_t* cr, const TLook& look, const TDressGeom& g, const TScale& sc);
+void Sleeve(cairo_t* cr, const TLook& look, TPt joint, TPt d, int s, const TScale& sc);
 
 // The head, in a frame whose origin is the head's centre and whose unit is one body unit. The back
 // part (hair behind the head, the ponytail, a bun) is painted before the body, the front part (ears,
