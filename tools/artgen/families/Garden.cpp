@@ -441,12 +441,12 @@ charkit::TPose SmallPose(int frame) {
     p.Right = {14, 10, charkit::hdRelaxed};
     switch (frame) {
     case 2:
-        p.Left = {150, 18, charkit::hdOpen};
+        p.Left = {122, 40, charkit::hdOpen};
         p.HeadTilt = -5;
         p.HairSwing = 0.2;
         break;
     case 3:
-        p.Left = {140, 40, charkit::hdOpen};
+        p.Left = {108, 60, charkit::hdOpen};
         p.HeadTilt = -3;
         p.HairSwing = -0.1;
         break;

@@ -88,8 +88,8 @@ void EarPath(cairo_t* k, const TLook& look, double r, int s) {
     if (look.Ears == erPointed) {
         cairo_new_sub_path(k);
         cairo_move_to(k, s * 0.9 * r, -0.12 * r);
-        cairo_curve_to(k, s * 1.2 * r, -0.22 * r, s * 1.4 * r, -0.38 * r, s * 1.52 * r, -0.5 * r);
-        cairo_curve_to(k, s * 1.42 * r, -0.1 * r, s * 1.22 * r, 0.26 * r, s * 0.92 * r, 0.3 * r);
+        cairo_curve_to(k, s * 1.15 * r, -0.2 * r, s * 1.3 * r, -0.34 * r, s * 1.4 * r, -0.46 * r);
+        cairo_curve_to(k, s * 1.34 * r, -0.08 * r, s * 1.18 * r, 0.24 * r, s * 0.92 * r, 0.3 * r);
         cairo_close_path(k);
     } else {
         EllipsePath(k, s * 0.98 * r, 0.1 * r, 0.17 * r, 0.23 * r);

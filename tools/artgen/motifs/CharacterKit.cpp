@@ -41,7 +41,7 @@ TPose Pose(TPoseKind kind) {
     case poStand:
         break;
     case poWave:
-        p.Left = {150, 22, hdOpen};
+        p.Left = {118, 44, hdOpen};
         p.Right = {14, 10, hdRelaxed};
         p.HeadTilt = -5;
         break;
@@ -50,12 +50,12 @@ TPose Pose(TPoseKind kind) {
         p.Right = {18, -92, hdHold};
         break;
     case poCheer:
-        p.Left = {150, 18, hdOpen};
-        p.Right = {150, 18, hdOpen};
+        p.Left = {115, 25, hdOpen};
+        p.Right = {115, 25, hdOpen};
         break;
     case poHandsOnHips:
-        p.Left = {42, -118, hdFist};
-        p.Right = {42, -118, hdFist};
+        p.Left = {70, -115, hdFist};
+        p.Right = {70, -115, hdFist};
         break;
     case poFly:
         p.Hover = true;
