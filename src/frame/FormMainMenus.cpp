@@ -89,6 +89,10 @@ void TFormMain::DrawMenuBackdrop() {
     } else {
         VortanImageList1->Draw("QuennaIslandBGTop", 0, 0, 0);
     }
+    // The small heroine in her garden: now and then she blinks, waves, looks round and laughs.
+    static const char SmallQuennaFrames[] = "000000010000002232323220000000444444440001000000550000";
+    VortanImageList1->Draw("SmallQuenna", 150, 312,
+                           SmallQuennaFrames[FramesRun / 4 % (sizeof SmallQuennaFrames - 1)] - '0');
 }
 
 void TFormMain::DrawMenuScene() {

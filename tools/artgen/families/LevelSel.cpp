@@ -286,20 +286,58 @@ ARTGEN_FAMILY(LevelSelection) {
         Bush(cr, 400, 615, 60, 41, Pal::Leaf, Hex(0xFF8FB8), 4);
         Vignette(cr, 800, 600, 0.35);
     });
-    Sink.Sheet("LevelSelBGTop", "Images", 1, 1, 800, 600, [](cairo_t* cr, const TCell&) {
-        // Foreground leaves framing the meadow at the very edges of the screen.
-        TRng rng(50);
-        for (int i = 0; i < 9; ++i) {
-            double y = 200 + i * 40 + rng.Range(-8, 8);
-            Leaf(cr, -6, y, rng.Range(-0.4, 0.4), rng.Range(28, 38),
-                 Mix(Pal::Leaf, Pal::LeafDark, rng.Range(0, 0.5)));
-            Leaf(cr, 806, y + 20, M_PI + rng.Range(-0.4, 0.4), rng.Range(28, 38),
-                 Mix(Pal::Leaf, Pal::LeafDark, rng.Range(0, 0.5)));
+    Sink.Sheet("LevelSelBGTop", "Images", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+        // Foreground vines framing the meadow at the screen's sides: each climbs from below the
+        // bottom edge up the side and curls over at its top; every leaf grows from the stem on a
+        // short stalk. A garland hangs along the top. A 1-px clear border.
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        for (int side = 0; side < 2; ++side) {
+            const double edge = side ? 800 : 0, in = side ? -1 : 1;
+            auto stemX = [=](double y) { return edge + in * (9 + 5 * std::sin(y * 0.028 + side * 1.7)); };
+            auto stem = [&](cairo_t* k) {
+                cairo_move_to(k, stemX(612), 612);
+                for (double y = 600; y >= 190; y -= 6) cairo_line_to(k, stemX(y), y);
+                // The tip curls in over the meadow.
+                double x = stemX(190);
+                cairo_curve_to(k, x, 170, x + in * 22, 160, x + in * 26, 176);
+                cairo_curve_to(k, x + in * 28, 186, x + in * 18, 190, x + in * 16, 182);
+            };
+            cairo_save(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_new_path(cr);
+            stem(cr);
+            SetColor(cr, Darker(Pal::LeafDark, 0.4));
+            cairo_set_line_width(cr, 5.2);
+            cairo_stroke(cr);
+            cairo_new_path(cr);
+            stem(cr);
+            SetColor(cr, Mix(Pal::Leaf, Pal::LeafDark, 0.45));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            TRng rng(50 + side);
+            for (int i = 0; i < 11; ++i) {
+                double y = 214 + i * 36 + rng.Range(-6, 6), x = stemX(y);
+                // Alternate leaves: inwards over the meadow, and outwards past the edge.
+                bool inward = i % 3 != 2;
+                double a =
+                    (side ? M_PI : 0) + (inward ? rng.Range(-0.55, -0.15) : rng.Range(-2.4, -2.0)) * in;
+                double sx = x + std::cos(a) * 5, sy = y + std::sin(a) * 5;
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, sx, sy);
+                SetColor(cr, Darker(Pal::LeafDark, 0.3));
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                Leaf(cr, sx, sy, a, rng.Range(26, 36), Mix(Pal::Leaf, Pal::LeafDark, rng.Range(0, 0.5)));
+                if (i % 4 == 1)
+                    Flower(cr, x + in * 3, y + 14, 6, i % 8 == 1 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
+            }
         }
         Vine(cr, 300, -4, 500, -4, 30, 2.5, 51);
         Flower(cr, 400, 22, 8, Pal::Coral, 5, 0.2);
     });
-
     Sink.Sheet("LevelDot", "Images", 3, 1, 44, 44, [](cairo_t* cr, const TCell& c) {
         double cx = c.W / 2, cy = c.H / 2;
         if (c.Index == 2) {

@@ -106,15 +106,16 @@ void Splash(cairo_t* cr, double fraction) {
     Draw(cr, "SplashCloud1", 20, 40);
     Draw(cr, "SplashCloud2", 560, 20);
     Draw(cr, "SplashCloud3", 380, 190);
-    Draw(cr, "SplashWave", 0, 440);
+    Draw(cr, "SplashWave", 0, 412);
     Draw(cr, "SplashWaterBlink", 130, 330);
     Draw(cr, "SplashWaterBlink", 420, 372);
     Draw(cr, "SplashWaterBlink", 300, 306);
+    Draw(cr, "SplashFront", 0, 0);
+    Draw(cr, "SplashQuenna", 50, 250);
+    Draw(cr, "SplashQuennaHair", 145, 256, P(2, 1, 0));
     Draw(cr, "SplashFloristSign", 570, 150);
     Draw(cr, "SplashLogo", 180, 14);
-    Draw(cr, "SplashFlorist", 420, 236);
-    Draw(cr, "SplashQuenna", 50, 250);
-    Draw(cr, "SplashQuennaHair", 162, 290, P(2, 1, 0));
+    Draw(cr, "SplashFlorist", 610, 262);
     const double x = 256, y = 526;
     Draw(cr, "LoadingBarBG", x, y);
     cairo_surface_t* fill = Picture("LoadingBarFill");
@@ -134,10 +135,14 @@ void Splash(cairo_t* cr, double fraction) {
 }
 
 void Backdrop(cairo_t* cr) {
-    if (Picture("QuennaIslandBG"))
+    if (Picture("QuennaIslandBG")) {
         Draw(cr, "QuennaIslandBG", 0, 0);
-    else
+        Draw(cr, "QuennaIslandBGTop", 0, 0);
+    } else {
         Draw(cr, "LevelSelBG", 0, 0);
+        Draw(cr, "LevelSelBGTop", 0, 0);
+    }
+    Draw(cr, "SmallQuenna", 150, 312, P(6, 1, 0));
 }
 
 void Menu(cairo_t* cr, int hovered) {
