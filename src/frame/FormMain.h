@@ -46,18 +46,18 @@
 #include "engine/VortanTimer.h"
 #include "engine/platform/PlatformWindow.h"
 #include "frame/CompanyLogos.h"
-#include "frame/GameButton.h"
-#include "frame/GameConfirmWindow.h"
 #include "frame/GameFolders.h"
 #include "frame/GameScene.h"
 #include "frame/ImageLoader.h"
 #include "frame/LoadingBar.h"
-#include "frame/PanelMover.h"
 #include "frame/SceneTransition.h"
-#include "frame/ScreenDarkener.h"
-#include "frame/ValueUpDown.h"
-#include "frame/WindowTimer.h"
 #include "progress/ObjectiveInfo.h"
+#include "widgets/GameButton.h"
+#include "widgets/GameConfirmWindow.h"
+#include "widgets/PanelMover.h"
+#include "widgets/ScreenDarkener.h"
+#include "widgets/ValueUpDown.h"
+#include "widgets/WindowTimer.h"
 
 class IClock;
 class IAudioDevice;
@@ -283,7 +283,8 @@ public:
     void DrawMenuBackdrop();
     // The current player's name and "!" in the screen text font.
     void DrawPlayerGreeting(int X, int Y);
-    // Mouse routing of the scenes above; false when the scene is not one of them.
+    // Mouse routing of the scenes above; false when the scene is not one of
+    // them. The move answers whether the mouse is over a widget that takes a click.
     bool RouteSceneMouseDown(int X, int Y, TMouseButton Button);
     bool RouteSceneMouseMove(int X, int Y);
     bool RouteSceneMouseUp(int X, int Y, TMouseButton Button);

@@ -2,8 +2,6 @@
 // current scene to the widgets, the board and the tools of that scene.
 #include "frame/FormMain.h"
 
-#include "frame/FrameCursor.h"
-
 void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     if (SceneTransition1.BlocksInput()) return;
     if (GameScene.Value() == gsMainGame) {
@@ -13,16 +11,18 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     RouteSceneMouseDown(X, Y, Button);
 }
 
+// The routing answers whether a widget under the mouse takes a click; the
+// cursor is the hand then and the arrow otherwise.
 void TFormMain::FormMouseMove(int X, int Y) {
-    FrameCursor = fcArrow;
     if (SceneTransition1.BlocksInput()) return;
+    bool hand = false;
     if (GameScene.Value() == gsMainGame)
         RoundMouseMove(X, Y);
     else
-        RouteSceneMouseMove(X, Y);
+        hand = RouteSceneMouseMove(X, Y);
     if (IPlatformWindow* window = Services().Window) {
-        window->SetHandCursor(FrameCursor == fcHand);
-        window->SetCursorVisible(FrameCursor != fcHidden);
+        window->SetHandCursor(hand);
+        window->SetCursorVisible(true);
     }
 }
 

@@ -7,8 +7,6 @@
 
 #include "engine/GameTexts.h"
 
-#include "frame/FrameCursor.h"
-
 namespace {
 
 struct TMenuButtonPlace {
@@ -202,19 +200,22 @@ bool TFormMain::RouteSceneMouseDown(int X, int Y, TMouseButton Button) {
 }
 
 bool TFormMain::RouteSceneMouseMove(int X, int Y) {
+    bool hand = false;
     switch (GameScene.Value()) {
-    case gsCompanyLogos:
-    case gsSplash:
-        return true;
     case gsMenu:
-        for (TGameButton* b : MenuButtons) b->MouseMove(X, Y);
-        return true;
+        for (TGameButton* b : MenuButtons) {
+            b->MouseMove(X, Y);
+            hand = hand || b->HandCursor();
+        }
+        break;
     case gsConfirmWindow:
         ConfirmWindow1.MouseMove(X, Y);
-        return true;
+        hand = ConfirmWindow1.HandCursor();
+        break;
     default:
-        return false;
+        break;
     }
+    return hand;
 }
 
 bool TFormMain::RouteSceneMouseUp(int X, int Y, TMouseButton) {

@@ -8,12 +8,9 @@
 #include "engine/AudioRoutines.h"
 #include "engine/GameFont.h"
 #include "engine/GameTexts.h"
-#include "frame/WidgetLayout.h"
-#include "frame/WidgetSound.h"
+#include "widgets/WidgetLayout.h"
 
 void TFormMain::CreateSceneComponents() {
-    WidgetSoundPlayer = [](const std::string& name) { PlaySound(name); };
-
     // The game's texts, converted into the fonts' code at build time.
     // A game folder without texts (a build without its assets) shows no
     // captions, as a missing picture shows nothing; a bad file is reported.

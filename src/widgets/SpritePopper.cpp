@@ -1,4 +1,4 @@
-#include "frame/SpritePopper.h"
+#include "widgets/SpritePopper.h"
 
 #include "engine/General.h"
 

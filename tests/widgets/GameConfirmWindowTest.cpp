@@ -1,4 +1,4 @@
-#include "frame/GameConfirmWindow.h"
+#include "widgets/GameConfirmWindow.h"
 
 #include <gtest/gtest.h>
 

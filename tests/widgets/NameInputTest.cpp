@@ -1,4 +1,4 @@
-#include "frame/NameInput.h"
+#include "widgets/NameInput.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "frame/GameButton.h"
-#include "frame/GameMenuWindow.h"
+#include "widgets/GameButton.h"
+#include "widgets/GameMenuWindow.h"
 
 class TVortanImageList;
 
@@ -65,6 +65,8 @@ public:
     TGameMenuWindow& Window() { return FWindow; }
     TGameButton& PositiveButton() { return FPositive; }
     TGameButton& NegativeButton() { return FNegative; }
+    // The mouse is over a button that still takes a click: the window shows the hand.
+    bool HandCursor() const { return TakesInput() && (FPositive.HandCursor() || FNegative.HandCursor()); }
 
 private:
     void ApplyVrtImgList();

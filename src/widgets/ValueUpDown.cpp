@@ -1,4 +1,4 @@
-#include "frame/ValueUpDown.h"
+#include "widgets/ValueUpDown.h"
 
 #include <cmath>
 

@@ -43,6 +43,8 @@ public:
     int ThumbY() const { return FThumbY; }
     bool Dragging() const { return FDragging; }
     bool Hover() const { return FHover; }
+    // The mouse is over a thumb that can move: the window shows the hand.
+    bool HandCursor() const { return FHover && FStepCount > 0; }
     // The thumb's y offset from Top at step s.
     int StepOffset(int s) const;
 

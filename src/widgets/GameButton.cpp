@@ -1,8 +1,7 @@
-#include "frame/GameButton.h"
+#include "widgets/GameButton.h"
 
+#include "engine/AudioRoutines.h"
 #include "engine/VortanImageList.h"
-#include "frame/FrameCursor.h"
-#include "frame/WidgetSound.h"
 
 void TGameButton::ResolveSize() {
     if (!VrtImgList) return;
@@ -16,7 +15,7 @@ void TGameButton::MouseDown(int X, int Y, TMouseButton Button) {
     FHover = Inside(X, Y);
     if (FHover) {
         FPressed = true;
-        PlayWidgetSound("Click");
+        PlaySound("Click");
     }
 }
 
@@ -25,12 +24,11 @@ void TGameButton::MouseMove(int X, int Y) {
     const bool was = FHover;
     FHover = Inside(X, Y);
     if (FHover && !was) {
-        PlayWidgetSound("MouseOver");
+        PlaySound("MouseOver");
         if (OnActivate) OnActivate();
     } else if (!FHover && was) {
         if (OnDeactivate) OnDeactivate();
     }
-    if (FHover) FrameCursor = fcHand;
 }
 
 void TGameButton::MouseUp(int X, int Y) {

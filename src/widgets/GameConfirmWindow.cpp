@@ -1,7 +1,7 @@
-#include "frame/GameConfirmWindow.h"
+#include "widgets/GameConfirmWindow.h"
 
 #include "engine/VortanImageList.h"
-#include "frame/WidgetLayout.h"
+#include "widgets/WidgetLayout.h"
 
 TGameConfirmWindow::TGameConfirmWindow() {
     ApplyWindowLayout(FWindow, wlConfirm);

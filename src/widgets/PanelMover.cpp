@@ -1,4 +1,4 @@
-#include "frame/PanelMover.h"
+#include "widgets/PanelMover.h"
 
 #include "engine/General.h"
 

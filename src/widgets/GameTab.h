@@ -31,6 +31,8 @@ public:
                Y <= Top + HitRect.Bottom;
     }
     bool Hover() const { return FHover; }
+    // The mouse is over a tab that is not yet active: the window shows the hand.
+    bool HandCursor() const { return FHover && !Active; }
     int CurrentPattern() const { return Active ? 2 : (FHover ? 1 : 0); }
 
 private:

@@ -1,4 +1,4 @@
-#include "frame/WindowTimer.h"
+#include "widgets/WindowTimer.h"
 
 #include "engine/platform/Clock.h"
 

@@ -1,7 +1,7 @@
-#include "frame/WidgetLayout.h"
+#include "widgets/WidgetLayout.h"
 
-#include "frame/GameCheckBox.h"
-#include "frame/PanelMover.h"
+#include "widgets/GameCheckBox.h"
+#include "widgets/PanelMover.h"
 
 const TWindowLayout WindowLayouts[WindowLayoutCount] = {
     {"NameListWindow", 80, 90, -380, 90, sdToRight, 60, false, 5000},

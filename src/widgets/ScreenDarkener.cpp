@@ -1,4 +1,4 @@
-#include "frame/ScreenDarkener.h"
+#include "widgets/ScreenDarkener.h"
 
 #include <algorithm>
 

@@ -30,6 +30,8 @@ public:
         return X >= Left && X <= Left + Width && Y >= Top && Y <= Top + Height;
     }
     bool Hover() const { return FHover; }
+    // The mouse is over the box: the window shows the hand.
+    bool HandCursor() const { return FHover; }
     int CurrentPattern() const { return (Checked ? 2 : 0) + (FHover ? 1 : 0); }
 
 private:

@@ -3,7 +3,7 @@
 // every instance's geometry in one place, applied when the main window
 // creates the widgets.
 
-#include "frame/GameMenuWindow.h"
+#include "widgets/GameMenuWindow.h"
 
 class TPanelMover;
 class TGameCheckBox;

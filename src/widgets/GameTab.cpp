@@ -1,7 +1,6 @@
-#include "frame/GameTab.h"
+#include "widgets/GameTab.h"
 
 #include "engine/VortanImageList.h"
-#include "frame/FrameCursor.h"
 
 void TGameTab::MouseDown(int X, int Y, TMouseButton Button) {
     if (Button != mbLeft || Active || !Inside(X, Y)) return;
@@ -11,7 +10,6 @@ void TGameTab::MouseDown(int X, int Y, TMouseButton Button) {
 
 void TGameTab::MouseMove(int X, int Y) {
     FHover = Inside(X, Y);
-    if (FHover && !Active) FrameCursor = fcHand;
 }
 
 void TGameTab::UpdateAndDraw() {

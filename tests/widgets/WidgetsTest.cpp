@@ -3,28 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioRoutines.h"
 #include "engine/RecordingImageList.h"
-#include "frame/FrameCursor.h"
-#include "frame/GameButton.h"
-#include "frame/GameCheckBox.h"
-#include "frame/GameListTracker.h"
-#include "frame/GameMenuWindow.h"
-#include "frame/GameTab.h"
-#include "frame/PanelMover.h"
-#include "frame/ScreenDarkener.h"
-#include "frame/ValueUpDown.h"
-#include "frame/VolumeBar.h"
-#include "frame/WidgetLayout.h"
-#include "frame/WidgetSound.h"
+#include "widgets/GameButton.h"
+#include "widgets/GameCheckBox.h"
+#include "widgets/GameListTracker.h"
+#include "widgets/GameMenuWindow.h"
+#include "widgets/GameTab.h"
+#include "widgets/PanelMover.h"
+#include "widgets/ScreenDarkener.h"
+#include "widgets/ValueUpDown.h"
+#include "widgets/VolumeBar.h"
+#include "widgets/WidgetLayout.h"
 
 namespace {
 
 struct TSoundLog {
     std::vector<std::string> Names;
     TSoundLog() {
-        WidgetSoundPlayer = [this](const std::string& n) { Names.push_back(n); };
+        PlaySoundListener = [this](const std::string& n) { Names.push_back(n); };
     }
-    ~TSoundLog() { WidgetSoundPlayer = nullptr; }
+    ~TSoundLog() { PlaySoundListener = nullptr; }
 };
 
 TGameButton MakeButton(TRecordingImageList* log) {
@@ -134,14 +133,16 @@ TEST(GameButton, HoverRaisesActivateDeactivateAndSetsHandCursor) {
     std::vector<std::string> events;
     b.OnActivate = [&] { events.push_back("in"); };
     b.OnDeactivate = [&] { events.push_back("out"); };
-    FrameCursor = fcArrow;
     b.MouseMove(110, 110);
-    EXPECT_EQ(FrameCursor, fcHand);
+    EXPECT_TRUE(b.HandCursor());
     b.MouseMove(111, 111);
-    FrameCursor = fcArrow;
     b.MouseMove(10, 10);
-    EXPECT_EQ(FrameCursor, fcArrow);
+    EXPECT_FALSE(b.HandCursor());
     EXPECT_EQ(events, (std::vector<std::string>{"in", "out"}));
+    // A disabled button under the mouse shows no hand.
+    b.MouseMove(110, 110);
+    b.Enabled = false;
+    EXPECT_FALSE(b.HandCursor());
 }
 
 TEST(GameCheckBox, TogglesOnPressWhileHovering) {
@@ -179,12 +180,14 @@ TEST(GameTab, ActivatesOnceAndDrawsItsState) {
     t.MouseMove(150, 60);
     t.UpdateAndDraw();
     EXPECT_EQ(log.Calls.back().PatternIndex, 1);
+    EXPECT_TRUE(t.HandCursor());
     t.MouseDown(181, 60, mbLeft); // outside the default 80 x 40 hit rectangle
     EXPECT_FALSE(t.Active);
     t.MouseDown(180, 90, mbLeft);
     t.MouseDown(150, 60, mbLeft);
     EXPECT_TRUE(t.Active);
     EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(t.HandCursor()) << "an active tab takes no press";
     t.UpdateAndDraw();
     EXPECT_EQ(log.Calls.back().PatternIndex, 2);
 }
@@ -236,6 +239,8 @@ TEST(GameListTracker, NoInputAndNoDrawingWithoutSteps) {
     t.MouseMove(5, 50);
     EXPECT_FALSE(t.Dragging());
     EXPECT_EQ(drags, 0);
+    t.MouseMove(5, 5);
+    EXPECT_FALSE(t.HandCursor());
     t.UpdateAndDraw();
     EXPECT_TRUE(log.Calls.empty());
 }

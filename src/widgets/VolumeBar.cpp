@@ -1,4 +1,4 @@
-#include "frame/VolumeBar.h"
+#include "widgets/VolumeBar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -42,6 +42,8 @@ public:
         return X >= Left && X <= Left + Width && Y >= Top && Y <= Top + Height;
     }
     bool Hover() const { return FHover; }
+    // The mouse is over a button that takes clicks: the window shows the hand.
+    bool HandCursor() const { return FHover && Visible && Enabled; }
     bool Pressed() const { return FPressed; }
     // The pattern the next draw uses.
     int CurrentPattern() const;

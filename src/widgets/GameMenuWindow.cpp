@@ -1,4 +1,4 @@
-#include "frame/GameMenuWindow.h"
+#include "widgets/GameMenuWindow.h"
 
 #include "engine/General.h"
 #include "engine/VortanImageList.h"

@@ -1,10 +1,9 @@
-#include "frame/GameListTracker.h"
+#include "widgets/GameListTracker.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/VortanImageList.h"
-#include "frame/FrameCursor.h"
 
 void TGameListTracker::SetStepCount(int v) {
     FStepCount = v;
@@ -83,7 +82,6 @@ void TGameListTracker::MouseMove(int X, int Y) {
         FStep = s;
         if (OnTrackerDrag) OnTrackerDrag(s);
     }
-    if (FHover) FrameCursor = fcHand;
 }
 
 void TGameListTracker::MouseUp(int, int) {
