@@ -69,7 +69,7 @@ struct TFormMainServices {
     std::string SaveFolder;                // empty: the user's save folder (settled at creation)
     bool MakeGameFolderCurrent = true;     // FormCreate's first step; tests turn it off
     TVortanImageList* ImageList = nullptr; // nullptr: the form makes its own
-    IAudioDevice* Audio = nullptr;         // nullptr: the form opens SDL audio (dummy when headless)
+    IAudioDevice* Audio = nullptr;         // the sound output, outlives the form; nullptr: silent
 };
 
 // The steps of one frame, in their order (see VortanTimer1Timer).
@@ -124,8 +124,11 @@ public:
     // ===== Frame (FormMainFrame.cpp) =============================================
     void VortanTimer1Timer();
     void GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewScene);
-    // Checksum of the board for the driver's trace; 0 while there is no board.
+    // Checksum of the board for the driver's trace.
     uint32_t BoardChecksum() const;
+    // The first rule of the board that its state breaks, or empty (the
+    // driver checks this after every frame).
+    std::string BoardRuleViolation() const;
     // Watches the steps of every frame (tests, tracing); not part of the game.
     std::function<void(TFrameStep step)> OnFrameStep;
     int64_t FramesRun = 0;
@@ -207,7 +210,6 @@ public:
     TLoadedImageList LoadedImageList1;
     TImageLoader ImageLoader1;
     TLoadingBar LoadingBar1;
-    std::unique_ptr<IAudioDevice> AudioDevice; // when the services give none; outlives the players
     std::unique_ptr<TMusicBox> MusicBox1;
     std::unique_ptr<TSFXPlayer> SFXPlayer1;
     // Steps 9-10 of FormCreate: the loader is wired, the logo and story images load.

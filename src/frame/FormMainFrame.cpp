@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "board/BoardInvariants.h"
+
 const TFormMain::TSceneFrameFunction TFormMain::SceneFrames[GameSceneCount] = {
     &TFormMain::FrameCompanyLogos, &TFormMain::FrameSplash,
     &TFormMain::FrameMenu,         &TFormMain::FramePlayerSelect,
@@ -76,6 +78,10 @@ uint32_t TFormMain::BoardChecksum() const {
     }
     for (uint8_t s : GameBoard1.TileStates().Items) mix(s);
     return hash;
+}
+
+std::string TFormMain::BoardRuleViolation() const {
+    return BoardInvariantViolation(GameBoard1);
 }
 
 // ----- Shared pictures ------------------------------------------------------------

@@ -2,11 +2,8 @@
 // music.
 #include "frame/FormMain.h"
 
-#include <cstdlib>
-
 #include "engine/AudioRoutines.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/platform/SdlAudioDevice.h"
 
 void TFormMain::LoadStartImages() {
     VortanImageList1->ProgramFolder = GameFolder;
@@ -29,13 +26,8 @@ void TFormMain::CreateMediaComponents() {
     LoadingBar1.VrtImgList = VortanImageList1;
     LoadingBar1.ImageCountToLoad = TImageLoader::CountImageFiles(Folders.ImagesFolder) + 1;
 
+    // Without an audio device the players load nothing and the game is silent.
     IAudioDevice* audio = FServices.Audio;
-    if (!audio) {
-        // Headless runs (the driver, tests) play into SDL's silent driver.
-        if (FServices.Window && FServices.Window->Headless()) setenv("SDL_AUDIODRIVER", "dummy", 0);
-        AudioDevice = std::make_unique<TSdlAudioDevice>();
-        audio = AudioDevice.get();
-    }
     MusicBox1 = std::make_unique<TMusicBox>(audio);
     MusicBox1->Path = Folders.MusicFolder;
     MusicBox1->LoadTracks();

@@ -1,11 +1,11 @@
 #include "app/shared/Driver.h"
 
 #include "app/shared/DriverScript.h"
-#include "board/BoardInvariants.h"
 #include "engine/General.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/PngFile.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/platform/UserFolders.h"
 #include "frame/FormMain.h"
@@ -66,7 +66,7 @@ public:
     // The board keeps its rules in every frame; the first broken rule of a
     // run is reported, and any makes the run fail.
     void CheckBoard() {
-        std::string why = BoardInvariantViolation(FForm.GameBoard1);
+        std::string why = FForm.BoardRuleViolation();
         if (why.empty()) return;
         if (Violations == 0)
             std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun,
@@ -282,9 +282,13 @@ int RunDriver(const TDriverOptions& options) {
     {
         THeadlessWindow window;
         TSteadyClock clock;
+        // Sound goes to SDL's silent driver unless the caller chose another.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        TSdlAudioDevice audio;
         TFormMainServices services;
         services.Window = &window;
         services.Clock = &clock;
+        services.Audio = &audio;
         services.GameFolder = gameFolder;
         services.SaveFolder = saveFolder;
         TFormMain form(services);
