@@ -51,25 +51,25 @@ public:
     int Failures = 0;
 
     void Frame() {
-        int64_t before = FForm.FramesRun;
+        int64_t before = FForm.FramesRun();
         if (FOptions.Realtime && FForm.VortanTimer1.Enabled()) {
-            while (FForm.FramesRun == before) FForm.VortanTimer1.Idle();
+            while (FForm.FramesRun() == before) FForm.VortanTimer1.Idle();
         } else {
             FForm.VortanTimer1Timer();
         }
         if (FTrace)
-            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun,
-                         GameSceneName(FForm.GameScene.Value()), FForm.BoardChecksum());
+            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun(),
+                         GameSceneName(FForm.GameScene.Value()), FForm.Board.Checksum());
         CheckBoard();
     }
 
     // The board keeps its rules in every frame; the first broken rule of a
     // run is reported, and any makes the run fail.
     void CheckBoard() {
-        std::string why = FForm.BoardRuleViolation();
+        std::string why = FForm.Board.RuleViolation();
         if (why.empty()) return;
         if (Violations == 0)
-            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun,
+            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun(),
                          why.c_str());
         ++Violations;
     }

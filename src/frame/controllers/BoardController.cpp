@@ -1,17 +1,21 @@
-// The main window's side of the effect pipeline: the board's requests start
-// the swap, flash, falling-fruit and opening effects, and their completions
-// come back into board operations. This is where a move travels from the
-// player's click to the refilled board.
-#include "frame/FormMain.h"
+#include "frame/controllers/BoardController.h"
 
+#include "board/BoardInvariants.h"
 #include "engine/AudioRoutines.h"
+#include "frame/FormMain.h"
 
 namespace {
 constexpr int BoardLeft = 215, BoardTop = 90;
+
+TSimpleObjectArray OneTile(TPoint tile) {
+    TSimpleObjectArray one;
+    one.At(tile.X, tile.Y) = 1;
+    return one;
+}
 } // namespace
 
-void TFormMain::CreatePipelineComponents() {
-    TVortanImageList* images = VortanImageList1;
+void TBoardController::Create() {
+    TVortanImageList* images = FForm.VortanImageList1;
     GameBoard1.VrtImgList = images;
     GameBoard1.Left = BoardLeft;
     GameBoard1.Top = BoardTop;
@@ -19,7 +23,7 @@ void TFormMain::CreatePipelineComponents() {
     GroupedFruitsEffect1.VrtImgList = images;
     FallingFruits1.VrtImgList = images;
     MatchedCyanEffect1.VrtImgList = images;
-    MatchedCyanEffect1.VrtScreen = &VortanScreen1;
+    MatchedCyanEffect1.VrtScreen = &FForm.VortanScreen1;
     OpeningLockers1.VrtImgList = images;
     LockerPieces1.VrtImgList = images;
     LockerFrames1.VrtImgList = images;
@@ -45,20 +49,13 @@ void TFormMain::CreatePipelineComponents() {
         [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
     // A collected tool or flower leaves a hole at once.
     GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) {
-        TSimpleObjectArray one;
-        one.At(tile.X, tile.Y) = 1;
-        GameBoard1.TilesCollected(one);
+        GameBoard1.TilesCollected(OneTile(tile));
     };
     GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
-        TSimpleObjectArray one;
-        one.At(tile.X, tile.Y) = 1;
-        GameBoard1.TilesCollected(one);
+        GameBoard1.TilesCollected(OneTile(tile));
     };
     GameBoard1.OnFallingFruitsEffectRequest = [this](const TBoardData& data, const TSimpleObjectArray& mask) {
         FallingFruits1.Add(data, mask, ffBlast);
-    };
-    FallingFruits1.OnGroundHit = [this](int fruit, int column) {
-        if (OnFruitCollected) OnFruitCollected(fruit, column);
     };
 
     GameBoard1.OnOpeningLockersEffectRequest = [this](const TBoardData& data,
@@ -80,28 +77,27 @@ void TFormMain::CreatePipelineComponents() {
     LockerFrames1.OnLockerFrameEffectRequest = [this](TPoint tile) {
         PlaySound("LockerClear");
         LockerFrameEffect1.Start(tile);
-        if (OnLockerFrameCleared) OnLockerFrameCleared(tile);
     };
     LockerFiller1.OnFinish = [this] { LockerFillerFinish(); };
 }
 
-void TFormMain::GroupingEffectComplete(const TBoardData& data, const TSimpleObjectArray& one) {
+void TBoardController::GroupingEffectComplete(const TBoardData& data, const TSimpleObjectArray& one) {
     GameBoard1.TilesCollected(one);
     FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
     FallingFruits1.Add(data, one, ffNormal);
 }
 
-void TFormMain::OpeningEffectComplete(const TSimpleObjectArray& mask, bool last) {
+void TBoardController::OpeningEffectComplete(const TSimpleObjectArray& mask, bool last) {
     GameBoard1.LockersOpened(mask);
     if (last) GameBoard1.FruitPass();
 }
 
-void TFormMain::LockerFillerFinish() {
+void TBoardController::LockerFillerFinish() {
     GameBoard1.CanDraw = true;
     LockerFrames1.FlyIn();
 }
 
-void TFormMain::ClearPipelineEffects() {
+void TBoardController::ClearPipelineEffects() {
     SwapEffect1.ClearAll();
     GroupedFruitsEffect1.ClearAll();
     FallingFruits1.ClearAll();
@@ -114,7 +110,8 @@ void TFormMain::ClearPipelineEffects() {
     LockersAwayEffect1.ClearAll();
 }
 
-void TFormMain::StartRoundPipeline(const TBoardData& levelGrid, const TSimpleObjectArray& lockerFrames) {
+void TBoardController::StartRoundPipeline(const TBoardData& levelGrid,
+                                          const TSimpleObjectArray& lockerFrames) {
     ClearPipelineEffects();
     LockerFrames1.Load(lockerFrames);
     FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
@@ -122,17 +119,16 @@ void TFormMain::StartRoundPipeline(const TBoardData& levelGrid, const TSimpleObj
     LockerFiller1.Start(levelGrid);
 }
 
-// Step 4 of the round scene: the board and the effects that draw whole tiles
-// in its place.
-void TFormMain::DrawBoardLayer() {
+// The board and the effects that draw whole tiles in its place.
+void TBoardController::DrawBoardLayer() {
     GameBoard1.UpdateAndDraw();
     LockerFiller1.UpdateAndDraw();
     LockersAwayEffect1.UpdateAndDraw();
     OpeningLockers1.UpdateAndDraw();
 }
 
-// Step 6 of the round scene: the effects over the board, in their order.
-void TFormMain::DrawPipelineEffects() {
+// The effects over the board, in their order.
+void TBoardController::DrawPipelineEffects() {
     MatchedCyanEffect1.UpdateAndDraw();
     LockerPieces1.UpdateAndDraw();
     SwapEffect1.UpdateAndDraw();
@@ -140,4 +136,37 @@ void TFormMain::DrawPipelineEffects() {
     FallingFruits1.UpdateAndDraw();
     LockerFrames1.UpdateAndDraw();
     LockerFrameEffect1.UpdateAndDraw();
+}
+
+void TBoardController::MouseDown(int X, int Y, TMouseButton Button) {
+    if (Button == mbLeft) GameBoard1.StartDrag();
+    GameBoard1.MouseDown(X, Y, Button);
+}
+
+void TBoardController::MouseMove(int X, int Y) {
+    GameBoard1.MouseMove(X, Y);
+    if (GameBoard1.Dragging()) GameBoard1.MouseDown(X, Y, mbLeft);
+}
+
+void TBoardController::MouseUp(int X, int Y) {
+    GameBoard1.MouseUp(X, Y);
+}
+
+// Two runs that differ in any tile differ here, which is what the driver's
+// trace compares.
+uint32_t TBoardController::Checksum() const {
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
+    for (const TTileRecord& t : GameBoard1.BoardData().Tiles) {
+        for (uint8_t b : {t.ObjectKind, t.LockerColor, t.FruitCode, t.Webbed, t.FruitBomb, t.WormState})
+            mix(b);
+        for (int32_t v : {t.TileTimer, t.BlasterColor, t.FallOffset})
+            for (int k = 0; k < 4; ++k) mix(uint8_t(uint32_t(v) >> (8 * k)));
+    }
+    for (uint8_t s : GameBoard1.TileStates().Items) mix(s);
+    return hash;
+}
+
+std::string TBoardController::RuleViolation() const {
+    return BoardInvariantViolation(GameBoard1);
 }
