@@ -187,7 +187,8 @@ public:
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
     TGameSceneValues UnderlyingScene = gsMainGame;
-    // The scene under a trophy announcement, and where the game returns after it.
+    // The scene under a trophy announcement (main game, bonus stage, stage
+    // result or island), and where the game returns after it.
     TGameSceneValues TrophyReturnScene = gsMainGame;
     // The options scene the credits were opened from.
     TGameSceneValues CreditsOpenedFrom = gsOptions;

@@ -185,8 +185,22 @@ void TFormMain::FrameShopItems() {
     DrawDarkener();
 }
 
+// The announcement stands over the scene where the trophy was earned.
 void TFormMain::FrameNewTrophy() {
-    DrawUnderlyingScene();
+    switch (TrophyReturnScene) {
+    case gsBonusStage:
+        FrameBonusStage();
+        break;
+    case gsStageResult:
+        FrameStageResult();
+        break;
+    case gsQuennaIsland:
+        FrameQuennaIsland();
+        break;
+    default:
+        Round.FrameMainGame();
+        break;
+    }
     DrawDarkener();
 }
 
@@ -194,17 +208,23 @@ void TFormMain::FrameNewIncentive() {
     Round.DrawRoundScene();
 }
 
+// The name-entry scenes draw their own darkener, which the shared step skips.
 void TFormMain::FrameAddPlayer() {
     DrawPlayerSelectScene();
-    DrawDarkener();
+    ScreenDarkener1.UpdateAndDraw();
 }
 
 void TFormMain::FrameAddInitialPlayer() {
     Menu.DrawMenuScene();
-    DrawDarkener();
+    ScreenDarkener1.UpdateAndDraw();
 }
 
+// Opened from the menu's options the credits stand over the menu, opened in
+// a round over the round's scene.
 void TFormMain::FrameCredits() {
-    DrawUnderlyingScene();
+    if (CreditsOpenedFrom == gsOptions)
+        Menu.DrawMenuScene();
+    else
+        DrawUnderlyingScene();
     DrawDarkener();
 }

@@ -7,6 +7,8 @@ void TGameButton::ResolveSize() {
     if (!VrtImgList) return;
     Width = VrtImgList->PatternWidth(ImageName, Width);
     Height = VrtImgList->PatternHeight(ImageName, Height);
+    if (const TImageListItem* item = VrtImgList->Find(ImageName))
+        PushedAdjustEnabled = item->PatternCount() == 3;
 }
 
 void TGameButton::MouseDown(int X, int Y, TMouseButton Button) {

@@ -26,7 +26,9 @@ public:
     std::function<void()> OnActivate;
     std::function<void()> OnDeactivate;
 
-    // Hit area from the image's pattern size (after the main images load).
+    // Once the main images are loaded: the hit area from the image's pattern
+    // size, and the pressing style from its pattern count (three patterns:
+    // pressing shifts the picture; four: the pressed pattern).
     void ResolveSize();
     void SetPosition(int ALeft, int ATop) {
         Left = ALeft;

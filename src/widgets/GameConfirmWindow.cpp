@@ -1,5 +1,8 @@
 #include "widgets/GameConfirmWindow.h"
 
+#include <cmath>
+
+#include "engine/GlobalGameText.h"
 #include "engine/VortanImageList.h"
 #include "widgets/WidgetLayout.h"
 
@@ -78,17 +81,24 @@ void TGameConfirmWindow::UpdateAndDraw() {
     FWindow.Draw();
     FPositive.UpdateAndDraw();
     FNegative.UpdateAndDraw();
-    if (FWindow.IsHidden() || !DrawText) return;
+    if (FWindow.IsHidden() || !GlobGameText) return;
     const int x = FWindow.X(), y = FWindow.Y();
-    DrawText(x + WindowOffsets::ConfirmTitle.X, y + WindowOffsets::ConfirmTitle.Y, FTitle, 1.0f,
+    DrawLine(x + WindowOffsets::ConfirmTitle.X, y + WindowOffsets::ConfirmTitle.Y, FTitle, 1.0f,
              FKind == 3 ? -1 : 1);
     const int dx = x + WindowOffsets::ConfirmDescs.X, dy = y + WindowOffsets::ConfirmDescs.Y;
     if (FDescCount == 1) {
-        DrawText(dx, dy, FDescs[0], 0.75f, -1);
+        DrawLine(dx, dy, FDescs[0], 0.75f, -1);
     } else {
-        DrawText(dx, dy - DescsGap / 2, FDescs[0], 0.75f, -1);
-        DrawText(dx, dy + DescsGap / 2, FDescs[1], 0.75f, -1);
+        DrawLine(dx, dy - DescsGap / 2, FDescs[0], 0.75f, -1);
+        DrawLine(dx, dy + DescsGap / 2, FDescs[1], 0.75f, -1);
     }
+}
+
+void TGameConfirmWindow::DrawLine(int CentreX, int Y, const std::string& Text, float Scale, int Spacing) {
+    const int width = GlobGameText->TextWidth(Text, Spacing, Scale);
+    // The text's point is the middle of its first letter cell.
+    const int halfCell = int(std::nearbyint(double(Scale) / 2 * GlobGameText->OrigLetterWidth));
+    GlobGameText->DrawText(float(CentreX - width / 2 + halfCell), float(Y), Text, Scale, Spacing, 255, 0, 0);
 }
 
 bool TGameConfirmWindow::TakesInput() const {

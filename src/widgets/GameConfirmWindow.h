@@ -11,6 +11,7 @@
 #include "widgets/GameMenuWindow.h"
 
 class TVortanImageList;
+class TGlobalGameText;
 
 enum TPositiveButtonKind { pbYes, pbOK };
 enum TNegativeButtonKind { nbNo, nbCancel };
@@ -26,13 +27,14 @@ public:
     static constexpr int KindCount = 8;
 
     TVortanImageList* VrtImgList = nullptr;
-    int DescsGap = 20;
+    // The bitmap-font text of the title and the description lines.
+    TGlobalGameText* GlobGameText = nullptr;
+    // From the middle of one description line to the next.
+    int DescsGap = 18;
     TPositiveButtonKind PositiveButtonKind = pbYes;
     TNegativeButtonKind NegativeButtonKind = nbNo;
     // Texts of each kind, filled by the main window from the game's texts.
     TConfirmKindTexts KindTexts[KindCount];
-    // Draws one line of text in the game font (X, Y top-left, scale, spacing).
-    std::function<void(int X, int Y, const std::string& Text, float Scale, int Spacing)> DrawText;
 
     std::function<void()> OnStartShowing;
     std::function<void()> OnStartHiding;
@@ -70,6 +72,8 @@ public:
 
 private:
     void ApplyVrtImgList();
+    // One line of text centred on CentreX, its letters' middle at Y.
+    void DrawLine(int CentreX, int Y, const std::string& Text, float Scale, int Spacing);
     bool TakesInput() const;
 
     TGameMenuWindow FWindow;

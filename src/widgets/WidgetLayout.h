@@ -88,7 +88,9 @@ inline constexpr int InGameMenuGap = 51;
 inline constexpr TOffset InGameToMap{71, 347};
 // Confirm window.
 inline constexpr TOffset ConfirmPositive{55, 102}, ConfirmNegative{178, 102};
-inline constexpr TOffset ConfirmTitle{40, 22}, ConfirmDescs{25, 66};
+// The title and the description lines are centred on the window's middle:
+// the title above the window's rule, the lines between the rule and the buttons.
+inline constexpr TOffset ConfirmTitle{165, 24}, ConfirmDescs{165, 74};
 } // namespace WindowOffsets
 
 void ApplyWindowLayout(TGameMenuWindow& Window, TWindowLayoutId Id);

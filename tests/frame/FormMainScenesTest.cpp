@@ -20,7 +20,13 @@ struct TScenesForm : TFormHarness {
         for (auto name : {"ExitButton", "PlayButton", "ConfirmWindow", "WindowYesButton",
                           "WindowCancelButton", "TransDark", "ObjInfoShadow"})
             Picture("Images/" + std::string(name) + ".png");
+        File("Sounds/Click.ogg");
         F = &Create();
+    }
+    bool AnySoundPlaying() const {
+        for (const auto& s : Audio.Streams)
+            if (s.Playing) return true;
+        return false;
     }
     void ToMenu() {
         ASSERT_GT(FramesUntil(gsSplash), 0);
@@ -100,10 +106,63 @@ TEST(FormMainScenes, QuitQuestionCancelKeepsTheMenuAsItWasAndYesQuits) {
             yes ? f.F->Confirm.ConfirmWindow1.PositiveButton() : f.F->Confirm.ConfirmWindow1.NegativeButton();
         EXPECT_EQ(b.ImageName, yes ? "WindowYesButton" : "WindowCancelButton");
         f.Click(b.Left + 5, b.Top + 5);
+        EXPECT_TRUE(f.AnySoundPlaying()) << "the button's click";
         EXPECT_GT(f.FramesUntil(gsMenu, 30), 0);
         EXPECT_EQ(f.F->Terminated(), yes);
         EXPECT_EQ(f.Music.size(), musicBefore); // no music restart coming back from the question
         EXPECT_EQ(f.F->Menu.MenuPanelMover.Phase(), pmShown);
+        // A yes closes the window as its close button does: sound stopped, timer off.
+        EXPECT_EQ(f.AnySoundPlaying(), !yes);
+        EXPECT_EQ(f.F->VortanTimer1.Enabled(), !yes);
+    }
+}
+
+TEST(FormMainScenes, AYesToTheCloseQuestionOfARoundClosesTheWindow) {
+    TScenesForm f;
+    f.F->GameScene.SetValue(gsMainGame);
+    f.F->HandleEvent(TPlatformEvent{TPlatformEventKind::CloseRequest});
+    ASSERT_EQ(f.F->Confirm.ConfirmKind(), 7);
+    f.Frames(10);
+    const TGameButton& yes = f.F->Confirm.ConfirmWindow1.PositiveButton();
+    f.Click(yes.Left + 5, yes.Top + 5);
+    f.Frames(10);
+    EXPECT_TRUE(f.F->Terminated());
+    EXPECT_FALSE(f.AnySoundPlaying());
+    EXPECT_FALSE(f.F->VortanTimer1.Enabled());
+}
+
+// What each scene with a window over it draws underneath, and its darkener.
+TEST(FormMainScenes, ScenesUnderAWindowDrawTheRightSceneAndDarkener) {
+    struct Case {
+        const char* What;
+        TGameSceneValues Scene;
+        TGameSceneValues Underlying, TrophyReturn, CreditsFrom;
+        bool Menu, Round, Darkener;
+    } cases[] = {
+        {"name entry", gsAddPlayer, gsMainGame, gsMainGame, gsOptions, false, false, true},
+        {"first name entry", gsAddInitialPlayer, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"options", gsOptions, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"credits from the menu", gsCredits, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"credits in a round", gsCredits, gsMainGame, gsMainGame, gsInGameOptions, false, true, true},
+        {"credits in a bonus stage", gsCredits, gsBonusStage, gsMainGame, gsInGameOptions, false, false,
+         true},
+        {"trophy in a round", gsNewTrophy, gsBonusStage, gsMainGame, gsOptions, false, true, true},
+        {"trophy over a result", gsNewTrophy, gsBonusStage, gsStageResult, gsOptions, false, true, true},
+        {"trophy on the island", gsNewTrophy, gsMainGame, gsQuennaIsland, gsOptions, false, false, true},
+        {"trophy in a bonus stage", gsNewTrophy, gsMainGame, gsBonusStage, gsOptions, false, false, true},
+    };
+    TScenesForm f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        f.F->UnderlyingScene = c.Underlying;
+        f.F->TrophyReturnScene = c.TrophyReturn;
+        f.F->CreditsOpenedFrom = c.CreditsFrom;
+        f.F->GameScene.SetValue(c.Scene);
+        f.F->ScreenDarkener1.ShowDark();
+        const std::vector<std::string> drawn = f.FrameDraws();
+        EXPECT_EQ(TFormHarness::Drew(drawn, "WelcomePanel"), c.Menu);
+        EXPECT_EQ(TFormHarness::Drew(drawn, "GameBG1"), c.Round);
+        EXPECT_EQ(TFormHarness::Drew(drawn, "BlackRect"), c.Darkener);
     }
 }
 

@@ -453,3 +453,27 @@ TEST(WidgetLayout, TablesHoldTheInstances) {
     EXPECT_EQ(CheckBoxLayouts[clFullscreen].Width, 112);
     EXPECT_TRUE(CheckBoxLayouts[clTutorial].Checked);
 }
+
+TEST(GameButton, ThePicturesPatternCountChoosesThePressingStyle) {
+    struct Case {
+        int Patterns; // 0: the picture is not loaded
+        bool ShiftStyleBefore, ShiftStyleAfter;
+    } cases[] = {{3, false, true}, {4, true, false}, {0, true, true}, {0, false, false}};
+    for (const Case& c : cases) {
+        TRecordingImageList log;
+        if (c.Patterns > 0) {
+            TImageListItem* item = log.ImageList.Add("PlayButton");
+            item->Picture.Width = 50 * c.Patterns;
+            item->Picture.Height = 20;
+            item->Picture.Pixels.assign(size_t(50) * c.Patterns * 20, 0xFFFFFFFF);
+            item->TileWidth = 50;
+            item->TileHeight = 20;
+            item->CreateTexture();
+        }
+        TGameButton b = MakeButton(&log);
+        b.PushedAdjustEnabled = c.ShiftStyleBefore;
+        b.ResolveSize();
+        EXPECT_EQ(b.PushedAdjustEnabled, c.ShiftStyleAfter) << c.Patterns;
+        log.ImageList.Clear();
+    }
+}

@@ -31,9 +31,7 @@ void TConfirmController::LoadConfirmTexts() {
             t.Descs[1] = GameText("Questions.ConfirmDesc" + k + "b");
         }
     }
-    ConfirmWindow1.DrawText = [this](int X, int Y, const std::string& Text, float Scale, int Spacing) {
-        FForm.Media.GlobalGameText1.DrawText(float(X), float(Y), Text, Scale, Spacing, 255, 0, 0);
-    };
+    ConfirmWindow1.GlobGameText = &FForm.Media.GlobalGameText1;
 }
 
 void TConfirmController::OpenConfirm(int Kind) {
@@ -56,14 +54,15 @@ void TConfirmController::FrameConfirmWindow() {
 void TConfirmController::ConfirmHidingComplete(bool PositiveAnswer) {
     FForm.ScreenDarkener1.Stop();
     switch (FConfirmKind) {
+    // A yes to either quit question closes the window as its close button
+    // does: sound stopped, the timer off, the program ends.
     case 1:
         FForm.GameScene.SetValue(gsMenu);
-        if (PositiveAnswer) FForm.Terminate(0);
+        if (PositiveAnswer) FForm.Close();
         break;
     case 7:
         if (PositiveAnswer) {
-            FForm.FormClose();
-            FForm.Terminate(0);
+            FForm.Close();
         } else {
             FForm.GameScene.SetValue(gsMainGame);
             if (!FForm.PausedBeforeQuit()) FForm.Round.SetPaused(false);

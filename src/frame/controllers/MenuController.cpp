@@ -63,11 +63,7 @@ void TMenuController::Create() {
 }
 
 void TMenuController::ResolveSizes() {
-    for (TGameButton* b : FButtons) {
-        b->ResolveSize();
-        if (const TImageListItem* item = FForm.VortanImageList1->Find(b->ImageName))
-            b->PushedAdjustEnabled = item->PatternCount() == 3;
-    }
+    for (TGameButton* b : FButtons) b->ResolveSize();
 }
 
 // The island garden's bare background and top layer stand behind the menu
