@@ -20,7 +20,7 @@ public:
     float LetterSizeRatio = 0.95f;
     int MaxPrintEntryPixelLength = 285;
     // The pen advance of one character in FontKind at spacing 0 and the given
-    // scale; the main window points it at the font routines. Unset, every
+    // scale; its owner points it at the font routines. Unset, every
     // character counts as zero wide.
     std::function<float(char32_t Ch, float Scale)> GlyphAdvance;
     std::function<void()> OnEntryChange;

@@ -221,7 +221,7 @@ bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& 
 
 int RunDriver(const TDriverOptions& options) {
     if (options.Bot) {
-        std::fprintf(stderr, "quillmere-driver: --bot is not available yet\n");
+        std::fprintf(stderr, "quillmere-driver: --bot: this build has no bot\n");
         return DriverExitBadArguments;
     }
     std::vector<TScriptCommand> commands;
