@@ -101,6 +101,11 @@ TEST(FormMainRound, PressesAndDragsReachTheBoardInTheRound) {
     ASSERT_TRUE(f.Form->StartLevel(1, 1));
     f.Form->GameScene.SetValue(gsMainGame);
     TGameBoard& board = f.Form->GameBoard1;
+    // The board takes no input until the intro has filled it.
+    f.Form->FormMouseDown(TRoundForm::TX(5), TRoundForm::TY(4), mbLeft);
+    EXPECT_FALSE(board.Selected());
+    while (f.Form->LockerFiller1.Active()) f.Form->LockerFiller1.UpdateAndDraw();
+    ASSERT_TRUE(board.CanDraw);
 
     f.Form->FormMouseDown(TRoundForm::TX(5), TRoundForm::TY(4), mbLeft);
     EXPECT_TRUE(board.Selected());
