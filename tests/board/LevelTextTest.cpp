@@ -136,7 +136,7 @@ TEST(LevelText, RefusesWhatTheGameCannotPlayWithTheLine) {
         {"time 0", grid + "RoundTime = 0\n", 12},
         {"not a number", grid + "RoundTime = soon\n", 12},
         {"byte too big", grid + "MaxHammersOnBoard = 256\n", 12},
-        {"no target", grid + "Objective = goTargetFruits\nTargetFruitCount = 0\n", 12},
+        {"no target", grid + "Objective = goTargetFruits\nTargetFruitCount = 0\n", 13},
         {"clear tiles without frames", grid + "Objective = goClearTiles\n", 12},
         {"bonus stage", grid + "Objective = goBonusStage\n", 12},
         {"flowers without slots", grid + "Objective = goFindFlowers\n", 12},
