@@ -7,6 +7,7 @@
 
 #include "board/FallingFruits.h"
 #include "board/GameBoard.h"
+#include "board/LevelFile.h"
 #include "board/StarsEffect.h"
 #include "engine/RecordingImageList.h"
 
@@ -164,6 +165,10 @@ std::string BoardInvariantViolation(const TGameBoard& board) {
 }
 
 std::string RoundInvariantViolation(const TRoundView& round) {
+    if (round.Level) {
+        const TLevelProblem problem = LevelPlayProblem(*round.Level);
+        if (!problem.Message.empty()) return "the level cannot be played or won: " + problem.Message;
+    }
     if (!round.Board) return {};
     const TGameBoard& board = *round.Board;
     std::string why = BoardInvariantViolation(board);

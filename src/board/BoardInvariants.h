@@ -10,6 +10,7 @@ class TFallingFruits;
 class TGameBoard;
 class TStarsEffect;
 struct TDrawCall;
+struct TLevelRecord;
 
 // Empty when the board is sound; otherwise the first broken rule with its
 // tile: every tile record valid for its kind and state; the lockers and
@@ -25,11 +26,12 @@ struct TRoundView {
     const TFallingFruits* FallingFruits = nullptr; // collected fruits on their way to the ground
     const TStarsEffect* Stars = nullptr;           // sparkles over the board's tiles
     const std::vector<TDrawCall>* Drawn = nullptr; // every draw call of the frame, in order
+    const TLevelRecord* Level = nullptr;           // the level the round started from
 };
 
 // BoardInvariantViolation, then: every fruit the board handed out as
 // collected is falling or has landed or was swallowed, none vanished; the
 // flowers sparkled at every opening request; in a frame that shows the
 // board, every locker and fruit it holds was drawn where it is (by the board
-// or by the effect that carries it).
+// or by the effect that carries it); the level can be played and won.
 std::string RoundInvariantViolation(const TRoundView& round);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 void EncodeLevelRecord(const TLevelRecord& record, uint8_t* bytes) {
@@ -22,6 +23,55 @@ TLevelProblem Problem(std::string message, const char* field = nullptr, TPoint t
     return p;
 }
 
+std::string TileName(int X, int Y) {
+    return "column " + std::to_string(X) + " row " + std::to_string(Y);
+}
+
+// Tiles the board has rules for: lockers and fruits (of a locker colour,
+// at rest, unless only the kinds are asked for), holes, unused tiles.
+TLevelProblem TileProblem(const TLevelRecord& r, bool kindsOnly) {
+    for (int Y = 1; Y <= BoardRows; ++Y)
+        for (int X = 1; X <= BoardColumns; ++X) {
+            const TTileRecord& t = r.Grid.At(X, Y);
+            const TPoint at{X, Y};
+            switch (t.ObjectKind) {
+            case okLocker:
+            case okFruit:
+                if (kindsOnly) break;
+                if (t.LockerColor < 1 || t.LockerColor > LockerColors)
+                    return Problem(TileName(X, Y) + ": locker colour " + std::to_string(t.LockerColor) +
+                                       " is not 1..3",
+                                   "LockerColor", at);
+                if (t.FallOffset != 0)
+                    return Problem(TileName(X, Y) + ": a tile at rest has FallOffset 0, not " +
+                                       std::to_string(t.FallOffset),
+                                   "FallOffset", at);
+                break;
+            case okTempBlank:
+            case okUnused:
+                break;
+            case okBlocker:
+                return Problem(TileName(X, Y) + ": the board has no rules for blockers (X)", "ObjectKind",
+                               at);
+            default:
+                return Problem(TileName(X, Y) + ": tile kind " + std::to_string(t.ObjectKind) +
+                                   " is not 0..4",
+                               "ObjectKind", at);
+            }
+        }
+    return {};
+}
+
+const char* const FruitTargetNames[] = {"TargetBananas", "TargetStrawberries", "TargetApples",
+                                        "TargetGrapes",  "TargetOranges",      "TargetPlums"};
+const char* const FruitNames[] = {"bananas", "strawberries", "apples", "grapes", "oranges", "plums"};
+
+// The fruit targets by fruit colour 1..6 (the record keeps plums before grapes).
+std::array<int32_t, MaxFruitColors> FruitTargets(const TLevelRecord& r) {
+    return {r.TargetBananas, r.TargetStrawberries, r.TargetApples,
+            r.TargetGrapes,  r.TargetOranges,      r.TargetPlums};
+}
+
 // What the objective needs to be won.
 TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
     switch (r.Objective) {
@@ -29,12 +79,26 @@ TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
         if (r.TargetFruitCount < 1)
             return Problem("goTargetFruits needs TargetFruitCount of at least 1", "TargetFruitCount");
         break;
-    case goCollectFruits:
-        if (r.TargetBananas + (long long)r.TargetStrawberries + r.TargetApples + r.TargetPlums +
-                r.TargetGrapes + r.TargetOranges <
-            1)
-            return Problem("goCollectFruits needs at least one fruit target");
+    case goCollectFruits: {
+        const auto targets = FruitTargets(r);
+        bool any = false;
+        for (int c = 1; c <= MaxFruitColors; ++c) {
+            const int32_t target = targets[size_t(c - 1)];
+            const char* name = FruitTargetNames[c - 1];
+            if (target < 0)
+                return Problem(std::string(name) + " " + std::to_string(target) +
+                                   " can never be counted down to 0",
+                               name);
+            if (target > 0 && c > r.FruitColorCount)
+                return Problem(std::string(name) + " asks for " + FruitNames[c - 1] + ", fruit colour " +
+                                   std::to_string(c) + ", but FruitColorCount " +
+                                   std::to_string(r.FruitColorCount) + " never brings them",
+                               name);
+            any = any || target > 0;
+        }
+        if (!any) return Problem("goCollectFruits needs at least one fruit target");
         break;
+    }
     case goBeatMonster:
         if (r.MonsterEnergy < 1)
             return Problem("goBeatMonster needs MonsterEnergy of at least 1", "MonsterEnergy");
@@ -64,12 +128,22 @@ TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
 
 std::string LevelRecordProblem(const TLevelRecord& record) {
     TLevelRecord held = record;
-    return HoldRecordRanges(held);
+    std::string problem = HoldRecordRanges(held);
+    if (problem.empty()) problem = TileProblem(record, true).Message;
+    return problem;
 }
 
 TLevelProblem LevelPlayProblem(const TLevelRecord& r) {
     TLevelRecord held = r;
     if (std::string problem = HoldRecordRanges(held); !problem.empty()) return Problem(problem);
+    if (TLevelProblem p = TileProblem(r, false); !p.Message.empty()) return p;
+    // A frame is cleared when the fruit on its tile is collected, so a frame
+    // on an unused tile stays for ever.
+    for (int Y = 1; Y <= BoardRows; ++Y)
+        for (int X = 1; X <= BoardColumns; ++X)
+            if (r.LockerFrames[size_t(TileIndex(X, Y))] && r.Grid.At(X, Y).ObjectKind == okUnused)
+                return Problem(TileName(X, Y) + ": a frame on an unused tile can never be cleared", "Frame",
+                               {X, Y});
     return ObjectiveProblem(r);
 }
 
@@ -83,6 +157,7 @@ TLevelReadResult ReadLevelRecord(const uint8_t* data, size_t size, TLevelRecord&
     TLevelRecord read;
     DecodeLevelRecord(data, read);
     reason = HoldRecordRanges(read);
+    if (reason.empty()) reason = TileProblem(read, true).Message;
     if (!reason.empty()) return lrDamaged;
     record = read;
     return lrOk;

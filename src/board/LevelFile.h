@@ -148,10 +148,12 @@ void EncodeLevelRecord(const TLevelRecord& record, uint8_t* bytes);
 void DecodeLevelRecord(const uint8_t* bytes, TLevelRecord& record);
 
 // Empty when the game can load the record, otherwise what is wrong with it:
-// a value outside its range (a held value counts once held).
+// a value outside its range (a held value counts once held), or a tile of a
+// kind the board has no rules for (a blocker, a kind above 4).
 std::string LevelRecordProblem(const TLevelRecord& record);
 
-// Where a level's problem lies: a tile, a field, or the level as a whole.
+// Where a level's problem lies: a field of the record, a field of one tile
+// (Frame for its locker frame), or the level as a whole.
 struct TLevelProblem {
     std::string Message; // empty: no problem
     TPoint Tile;         // (0, 0) when no tile is concerned
@@ -159,14 +161,18 @@ struct TLevelProblem {
 };
 
 // What makes a level impossible to load, play or win as written: everything
-// LevelRecordProblem refuses, an objective with nothing to reach. The level
-// compiler refuses such a source.
+// LevelRecordProblem refuses, a locker or fruit without a locker colour or
+// not at rest, a frame on an unused tile, an objective with nothing to
+// reach, a collect-fruits target below 0 or of a fruit colour the level never
+// brings. The level compiler refuses such a source with its line; the driver
+// checks every round's level with it.
 TLevelProblem LevelPlayProblem(const TLevelRecord& record);
 
 enum TLevelReadResult { lrOk, lrNotFound, lrDamaged };
 
 // Reads a record from memory: refuses fewer than 2276 bytes and what
-// LevelRecordProblem refuses, holds FlowerSlots to 0..6. On failure record is untouched and reason says why.
+// LevelRecordProblem refuses, holds FlowerSlots to 0..6. On failure record
+// is untouched and reason says why.
 TLevelReadResult ReadLevelRecord(const uint8_t* data, size_t size, TLevelRecord& record, std::string& reason);
 
 // Reads a level file. On failure record is untouched and message holds the

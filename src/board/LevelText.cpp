@@ -117,8 +117,10 @@ bool ParseLevelText(const std::string& text, TLevelRecord& record, TLevelTextErr
     std::string raw;
     int lineNo = 0, gridRow = 0;
     bool inGrid = false, sawGrid = false;
-    // Where each value and each tile was last written, for the line of a problem.
+    // Where each value was last written, for the line of a problem: the
+    // record's fields, the tiles' fields on Tile lines, the grid rows.
     std::map<std::string, int> fieldLines;
+    std::map<std::pair<int, std::string>, int> tileFieldLines;
     std::array<int, BoardTileCount> tileLines{};
     auto fail = [&](int line, const std::string& message) {
         error = {line, message};
@@ -170,7 +172,7 @@ bool ParseLevelText(const std::string& text, TLevelRecord& record, TLevelTextErr
             std::string field;
             if (!(parts >> X >> Y >> field) || !InsideGrid(X, Y))
                 return fail(lineNo, "expected \"Tile X Y Field = value\" with X and Y 1..10");
-            tileLines[TileIndex(X, Y)] = lineNo;
+            tileFieldLines[{TileIndex(X, Y), field}] = lineNo;
             if (field == "Frame") {
                 long long v;
                 if (!ParseInteger(value, v) || v < 0 || v > 255) return fail(lineNo, "Frame must be 0..255");
@@ -203,7 +205,9 @@ bool ParseLevelText(const std::string& text, TLevelRecord& record, TLevelTextErr
     if (!problem.Message.empty()) {
         int line = 0;
         if (InsideGrid(problem.Tile.X, problem.Tile.Y)) {
-            line = tileLines[TileIndex(problem.Tile.X, problem.Tile.Y)];
+            const int i = TileIndex(problem.Tile.X, problem.Tile.Y);
+            auto at = tileFieldLines.find({i, problem.Field ? problem.Field : ""});
+            line = at != tileFieldLines.end() ? at->second : tileLines[i];
         } else {
             auto at = fieldLines.find(problem.Field ? problem.Field : "Objective");
             if (at == fieldLines.end()) at = fieldLines.find("Objective");

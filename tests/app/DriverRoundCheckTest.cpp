@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "board/LevelFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,5 +61,36 @@ TEST(DriverRoundCheck, RandomPlayBreaksNoBoardRule) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << err.str();
         EXPECT_EQ(err.str().find("invariant"), std::string::npos) << err.str();
     }
+    fs::remove_all(folder);
+}
+
+// A level the game reads but that can never be won (plums asked for where
+// only four fruit colours fall): the first frame of its round fails the run.
+TEST(DriverRoundCheck, AnUnwinnableLevelFailsTheRun) {
+    if (!LevelsBuilt()) GTEST_SKIP() << "levels not built";
+    const fs::path game = fs::path(QM_DRIVER_PATH).parent_path();
+    std::string pattern = (fs::temp_directory_path() / "qm-round-level-").string() + std::string(6, 'X');
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    for (const char* sub : {"Images", "Sounds", "Music", "Fonts", "Text"})
+        fs::create_directory_symlink(game / sub, folder / sub);
+    fs::create_directory(folder / "Levels");
+    TLevelRecord level;
+    std::string message;
+    ASSERT_EQ(ReadLevelFile((game / "Levels" / "1-01.fll").string(), level, message), lrOk) << message;
+    level.Objective = goCollectFruits;
+    level.FruitColorCount = 4;
+    level.TargetPlums = 5;
+    ASSERT_TRUE(WriteLevelFile((folder / "Levels" / "1-01.fll").string(), level));
+    std::string command = "timeout 120 '" QM_DRIVER_PATH "' --game-dir '" + folder.string() +
+                          "' --play 1-01 --frames 2 2>'" + (folder / "err.txt").string() + "' >/dev/null";
+    int status = std::system(command.c_str());
+    std::stringstream err;
+    err << std::ifstream(folder / "err.txt").rdbuf();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << err.str();
+    EXPECT_NE(err.str().find("the level cannot be played or won: TargetPlums asks for plums"),
+              std::string::npos)
+        << err.str();
     fs::remove_all(folder);
 }

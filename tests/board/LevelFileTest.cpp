@@ -180,8 +180,7 @@ TEST(LevelFile, BytesAreThoseOfFilesWrittenBefore) {
     ASSERT_EQ(before.size(), LevelRecordSize);
     EXPECT_EQ(Encode(SampleWithReservedBytes()), before);
     TLevelRecord read;
-    std::string reason;
-    ASSERT_EQ(ReadLevelRecord(before.data(), before.size(), read, reason), lrOk) << reason;
+    DecodeLevelRecord(before.data(), read);
     EXPECT_EQ(Encode(read), before);
     EXPECT_EQ(read.Reserved2220[3], 0x74);
     EXPECT_EQ(read.Grid.At(5, 5).BlasterColor, 0x01020304);
@@ -203,6 +202,9 @@ TEST(LevelFile, DamagedRecordsAreRefusedWithoutChange) {
         {"level kind 3", 2276, 2272, 3, 1},
         {"round time 0", 2276, 2108, 0, 4},
         {"round time negative", 2276, 2108, -5, 4},
+        // Tile 5 (column 1, row 6) is a locker; its record starts at 4 + 5 * 20.
+        {"a blocker", 2276, 104, okBlocker, 1},
+        {"tile kind 9", 2276, 104, 9, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -2,6 +2,7 @@
 
 #include "app/shared/DriverScript.h"
 #include "board/BoardInvariants.h"
+#include "board/LevelFile.h"
 #include "engine/General.h"
 #include "engine/RecordingImageList.h"
 #include "engine/platform/Clock.h"
@@ -74,6 +75,9 @@ public:
         round.Board = &FForm.GameBoard1;
         round.FallingFruits = &FForm.FallingFruits1;
         round.Drawn = &FDrawn.Calls;
+        // Once a round has started from a level, that level must be one the
+        // game can play and win.
+        if (EncodeRecord(FForm.LevelRecord) != FNoLevel) round.Level = &FForm.LevelRecord;
         std::string why = RoundInvariantViolation(round);
         if (why.empty()) return;
         if (Violations == 0)
@@ -161,6 +165,7 @@ private:
     THeadlessWindow& FWindow;
     TRecordingImageList& FDrawn;
     std::FILE* FTrace;
+    const std::vector<uint8_t> FNoLevel = EncodeRecord(TLevelRecord{});
 };
 } // namespace
 
