@@ -50,7 +50,3 @@ private:
     int FBlinkTimer = 0;
     std::string FDisplayText = "|";
 };
-
-// UTF-8 <-> UTF-32 for typed text; malformed bytes become U+FFFD.
-std::u32string Utf8ToUtf32(const std::string& s);
-std::string Utf32ToUtf8(const std::u32string& s);

@@ -69,6 +69,11 @@ TEST(FormMainRound, PressesAndDragsReachTheBoardInTheRound) {
     ASSERT_TRUE(f.Round.StartLevel(1, 1));
     f.GameScene.SetValue(gsMainGame);
     TGameBoard& board = f.Board.GameBoard1;
+    // The board takes no input until the intro has filled it.
+    f.FormMouseDown(TX(5), TY(4), mbLeft);
+    EXPECT_FALSE(board.Selected());
+    while (f.Board.LockerFiller1.Active()) f.Board.LockerFiller1.UpdateAndDraw();
+    ASSERT_TRUE(board.CanDraw);
 
     f.FormMouseDown(TX(5), TY(4), mbLeft);
     EXPECT_TRUE(board.Selected());

@@ -1,5 +1,7 @@
 #include "widgets/NameInput.h"
 
+#include "engine/Utf8.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/shared/DriverScript.h"
 #include "engine/General.h"
+#include "engine/RecordingImageList.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/PngFile.h"
@@ -45,13 +46,15 @@ std::string WithSlash(std::string path) {
 
 class TDriverRun {
 public:
-    TDriverRun(const TDriverOptions& options, TFormMain& form, THeadlessWindow& window, std::FILE* trace)
-        : FOptions(options), FForm(form), FWindow(window), FTrace(trace) {}
+    TDriverRun(const TDriverOptions& options, TFormMain& form, THeadlessWindow& window,
+               TRecordingImageList& drawn, std::FILE* trace)
+        : FOptions(options), FForm(form), FWindow(window), FDrawn(drawn), FTrace(trace) {}
 
     int Failures = 0;
 
     void Frame() {
         int64_t before = FForm.FramesRun();
+        FDrawn.Clear();
         if (FOptions.Realtime && FForm.VortanTimer1.Enabled()) {
             while (FForm.FramesRun() == before) FForm.VortanTimer1.Idle();
         } else {
@@ -63,10 +66,11 @@ public:
         CheckBoard();
     }
 
-    // The board keeps its rules in every frame; the first broken rule of a
-    // run is reported, and any makes the run fail.
+    // The board keeps its rules in every frame, with what it handed to the
+    // falling fruits and what the frame drew; the first broken rule of a run
+    // is reported, and any makes the run fail.
     void CheckBoard() {
-        std::string why = FForm.Board.RuleViolation();
+        std::string why = FForm.Board.RuleViolation(&FDrawn.Calls);
         if (why.empty()) return;
         if (Violations == 0)
             std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun(),
@@ -151,6 +155,7 @@ private:
     const TDriverOptions& FOptions;
     TFormMain& FForm;
     THeadlessWindow& FWindow;
+    TRecordingImageList& FDrawn;
     std::FILE* FTrace;
 };
 } // namespace
@@ -285,10 +290,15 @@ int RunDriver(const TDriverOptions& options) {
         // Sound goes to SDL's silent driver unless the caller chose another.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         TSdlAudioDevice audio;
+        // Every picture goes through a recording list, so that the checks
+        // see what each frame drew.
+        TRecordingImageList images;
+        images.Forward = true;
         TFormMainServices services;
         services.Window = &window;
         services.Clock = &clock;
         services.Audio = &audio;
+        services.ImageList = &images;
         services.GameFolder = gameFolder;
         services.SaveFolder = saveFolder;
         TFormMain form(services);
@@ -297,7 +307,7 @@ int RunDriver(const TDriverOptions& options) {
             status = DriverExitFailed;
         } else {
             form.FormShow();
-            TDriverRun run(options, form, window, trace);
+            TDriverRun run(options, form, window, images, trace);
             if (!options.Play.empty())
                 form.PlayLevelAtOnce(std::stoi(options.Play.substr(0, options.Play.find('-'))),
                                      std::stoi(options.Play.substr(options.Play.find('-') + 1)));

@@ -1,6 +1,7 @@
 #include "frame/controllers/BoardController.h"
 
 #include "board/BoardInvariants.h"
+#include "board/LevelFile.h"
 #include "engine/AudioRoutines.h"
 #include "frame/FormMain.h"
 
@@ -28,6 +29,8 @@ void TBoardController::Create() {
     LockerPieces1.VrtImgList = images;
     LockerFrames1.VrtImgList = images;
     LockerFrameEffect1.VrtImgList = images;
+    StarsEffect1.VrtImgList = images;
+    GameBoard1.OnStarsEffectRequest = [this](TPoint t) { StarsEffect1.Start(t); };
     LockerFiller1.VrtImgList = images;
     LockersAwayEffect1.VrtImgList = images;
 
@@ -60,6 +63,7 @@ void TBoardController::Create() {
 
     GameBoard1.OnOpeningLockersEffectRequest = [this](const TBoardData& data,
                                                       const TSimpleObjectArray& mask) {
+        StarsEffect1.StartOnFlowers(data);
         OpeningLockers1.UniFruitColor = GameBoard1.UniFruitColor();
         OpeningLockers1.FlowerIdx = GameBoard1.LastFlowerIdx();
         OpeningLockers1.Start(data, mask);
@@ -106,6 +110,7 @@ void TBoardController::ClearPipelineEffects() {
     LockerPieces1.ClearAll();
     LockerFrames1.ClearAll();
     LockerFrameEffect1.ClearAll();
+    StarsEffect1.ClearAll();
     LockerFiller1.Stop();
     LockersAwayEffect1.ClearAll();
 }
@@ -136,6 +141,7 @@ void TBoardController::DrawPipelineEffects() {
     FallingFruits1.UpdateAndDraw();
     LockerFrames1.UpdateAndDraw();
     LockerFrameEffect1.UpdateAndDraw();
+    StarsEffect1.UpdateAndDraw();
 }
 
 void TBoardController::MouseDown(int X, int Y, TMouseButton Button) {
@@ -167,6 +173,16 @@ uint32_t TBoardController::Checksum() const {
     return hash;
 }
 
-std::string TBoardController::RuleViolation() const {
-    return BoardInvariantViolation(GameBoard1);
+std::string TBoardController::RuleViolation(const std::vector<TDrawCall>* Drawn) const {
+    TRoundView round;
+    round.Board = &GameBoard1;
+    round.FallingFruits = &FallingFruits1;
+    round.Stars = &StarsEffect1;
+    round.Drawn = Drawn;
+    // Once a round has started from a level, that level must be one the game
+    // can play and win.
+    static const std::vector<uint8_t> noLevel = EncodeRecord(TLevelRecord{});
+    const TLevelRecord& level = FForm.Round.LevelRecord();
+    if (EncodeRecord(level) != noLevel) round.Level = &level;
+    return RoundInvariantViolation(round);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/FallingFruits.h"
 #include "board/GameBoard.h"
@@ -17,7 +18,10 @@
 #include "board/LockersAwayEffect.h"
 #include "board/MatchedCyanEffect.h"
 #include "board/OpeningLockers.h"
+#include "board/StarsEffect.h"
 #include "board/SwapEffect.h"
+
+struct TDrawCall;
 
 class TFormMain;
 
@@ -36,6 +40,7 @@ public:
     TLockerFrameEffect LockerFrameEffect1;
     TLockerFiller LockerFiller1;
     TLockersAwayEffect LockersAwayEffect1;
+    TStarsEffect StarsEffect1;
 
     // Sets the properties of the board and the effects and connects the
     // board's requests and the effects' completions.
@@ -58,9 +63,10 @@ public:
 
     // FNV-1a over the tile records and their states, for the driver's trace.
     uint32_t Checksum() const;
-    // The first rule of the board that its state breaks, or empty (the
-    // driver checks this after every frame).
-    std::string RuleViolation() const;
+    // The first rule of the round that the board, the falling fruits, the
+    // sparkles, the frame's draw calls (when given) or the round's level
+    // break, or empty (the driver checks this after every frame).
+    std::string RuleViolation(const std::vector<TDrawCall>* Drawn = nullptr) const;
 
 private:
     void GroupingEffectComplete(const TBoardData& BoardDataTmp, const TSimpleObjectArray& GroupedFruits);
