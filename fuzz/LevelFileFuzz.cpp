@@ -1,6 +1,5 @@
 // Fuzz target of the level readers: the 2276-byte record reader the game
-// uses and the level compiler's source parser.
-// fuzz-sources: src/board/LevelFile.cpp src/board/LevelText.cpp
+// uses and the level compiler's source parser (quillmere_levelrecord).
 // fuzz-seeds: data/levels tests/board/levels build/game/Levels
 #include <cstdint>
 #include <cstdlib>

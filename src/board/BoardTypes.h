@@ -4,7 +4,7 @@
 // at column X, row Y (both 1..10) is element (X-1)*10 + (Y-1).
 //
 // The in-memory tile record has the byte layout of the level file's tile, but
-// files are still read and written field by field (board/LevelFile.h).
+// files are read and written field by field, by the record's Layout.
 
 #include <array>
 #include <bitset>
@@ -60,6 +60,22 @@ struct TTileRecord {
     int32_t TileTimer = 0;    // milliseconds, worm eating and regrowth
     int32_t BlasterColor = 0; // the colour a multi-bubble holds
     int32_t FallOffset = 0;   // pixels a falling tile has moved below its cell
+
+    // The record's fields in file order, for the level file's reader, writer
+    // and text form (engine/BinaryRecord.h).
+    template <class V, class R> static constexpr void Layout(V& v, R& t) {
+        v.U8("ObjectKind", t.ObjectKind);
+        v.U8("LockerColor", t.LockerColor);
+        v.U8("FruitCode", t.FruitCode);
+        v.U8("Webbed", t.Webbed);
+        v.U8("FruitBomb", t.FruitBomb);
+        v.U8("WormState", t.WormState);
+        v.U8("Padding0", t.Padding[0]);
+        v.U8("Padding1", t.Padding[1]);
+        v.I32("TileTimer", t.TileTimer);
+        v.I32("BlasterColor", t.BlasterColor);
+        v.I32("FallOffset", t.FallOffset);
+    }
 };
 static_assert(sizeof(TTileRecord) == 20);
 

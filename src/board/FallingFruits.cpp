@@ -89,16 +89,22 @@ void TFallingFruits::Add(const TBoardData& data, const TSimpleObjectArray& mask,
             const TTileRecord& t = data.At(X, Y);
             // Only a fruit colour drops: everything that counts a landed fruit
             // counts it by its colour.
-            if (IsSpecialForFalling(t) || t.FruitCode < 1 || t.FruitCode > FruitColorCount ||
-                t.FruitCode > MaxFruitColors)
+            if (t.ObjectKind != okFruit || IsSpecialForFalling(t) || t.FruitCode < 1 ||
+                t.FruitCode > FruitColorCount || t.FruitCode > MaxFruitColors)
                 continue;
             StartSlot(X, Y, t.FruitCode, mode);
         }
 }
 
 void TFallingFruits::StartSlot(int X, int Y, uint8_t code, TFallingFruitsMode mode) {
-    FLastSlot = (FLastSlot + 1) % SlotCount;
-    TSlot& s = FSlots[FLastSlot];
+    // The next slot in the ring whose fruit is not still falling; with all
+    // fifty falling the oldest goes, and the account shows the loss.
+    int slot = (FLastSlot + 1) % SlotCount;
+    for (int k = 0; k < SlotCount && FSlots[size_t(slot)].Phase == 0; ++k) slot = (slot + 1) % SlotCount;
+    if (FSlots[size_t(slot)].Phase == 0) slot = (FLastSlot + 1) % SlotCount;
+    FLastSlot = slot;
+    ++FStarted;
+    TSlot& s = FSlots[size_t(FLastSlot)];
     s = TSlot{};
     s.Phase = 0;
     s.FruitCode = code;
@@ -121,6 +127,13 @@ void TFallingFruits::StartSlot(int X, int Y, uint8_t code, TFallingFruitsMode mo
 void TFallingFruits::ClearAll() {
     for (TSlot& s : FSlots) s = TSlot{};
     FLastSlot = SlotCount - 1;
+    FStarted = FLanded = FSwallowed = 0;
+}
+
+int TFallingFruits::InFlight() const {
+    int n = 0;
+    for (const TSlot& s : FSlots) n += s.Phase == 0 ? 1 : 0;
+    return n;
 }
 
 int TFallingFruits::ActiveCount() const {
@@ -165,6 +178,7 @@ void TFallingFruits::Fall(TSlot& s) {
             s.Alpha = 0;
             if (s.Y < GroundVertPos) {
                 s.Phase = 2; // swallowed before it reached the ground
+                ++FSwallowed;
                 return;
             }
         }
@@ -176,6 +190,7 @@ void TFallingFruits::Fall(TSlot& s) {
         s.LandX = s.X;
         s.LandY = s.Y;
         PlayBounceSound();
+        ++FLanded;
         if (OnGroundHit) OnGroundHit(s.FruitCode, s.Column);
         if (s.Alpha <= 0) s.Phase = 2;
     }

@@ -1,9 +1,12 @@
 #pragma once
 // TFallingFruits: collected fruits tumbling from the board down to the ground
 // line, where each one counts (OnGroundHit), bounces along one of six paths
-// and rests. Fifty slots used as a ring; a new fruit overwrites the oldest.
+// and rests. Fifty slots used as a ring: a new fruit takes the next slot whose
+// fruit has landed, so a fruit still on its way down is never dropped while
+// another slot is free.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "board/BoardTypes.h"
@@ -41,6 +44,14 @@ public:
     int FruitColorCount = MaxFruitColors;
     int ActiveCount() const;
 
+    // The account of collected fruits since the last ClearAll: every fruit
+    // started is falling, has landed (OnGroundHit) or was swallowed on the
+    // way; the driver holds the board's count of collected fruits to Started.
+    int64_t Started() const { return FStarted; }
+    int64_t Landed() const { return FLanded; }
+    int64_t Swallowed() const { return FSwallowed; }
+    int InFlight() const;
+
     // The bounce path points (tests and tuning); the end marker is (-999, -999).
     static const std::array<std::array<TPoint, PathLength>, PathCount>& Paths();
 
@@ -69,4 +80,5 @@ private:
 
     std::array<TSlot, SlotCount> FSlots{};
     int FLastSlot = SlotCount - 1;
+    int64_t FStarted = 0, FLanded = 0, FSwallowed = 0;
 };

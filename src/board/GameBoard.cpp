@@ -84,6 +84,8 @@ void TGameBoard::FillCreationGrid() {
         t.BlasterColor = 1;
     }
     FTileState = TTileState{};
+    FLedger = TTileLedger{};
+    FLedger.Entered = BoardTileCount;
 }
 
 void TGameBoard::SetFruitColorCount(int n) {
@@ -95,13 +97,28 @@ void TGameBoard::SetFruitColorCount(int n) {
 
 void TGameBoard::LoadBoard(const TBoardData& data) {
     FBoardData = data;
-    FTileState = TTileState{};
-    for (int i = 0; i < BoardTileCount; ++i)
-        if (FBoardData.Tiles[i].ObjectKind == okUnused) FTileState.Items[i] = tsOutside;
+    ResetTileStates();
+    FLedger = TTileLedger{};
+    for (const TTileRecord& t : FBoardData.Tiles)
+        if (t.ObjectKind == okLocker || t.ObjectKind == okFruit) ++FLedger.Entered;
+    FFlowerSparklesOwed = 0;
     ClearShaking();
     StopStarWave();
     FSelected = false;
     FDragging = false;
+}
+
+// A hole in a loaded grid is a hole waiting to be filled like any other.
+void TGameBoard::ResetTileStates() {
+    FTileState = TTileState{};
+    for (int i = 0; i < BoardTileCount; ++i) {
+        TTileRecord& t = FBoardData.Tiles[i];
+        if (t.ObjectKind == okUnused) FTileState.Items[i] = tsOutside;
+        if (t.ObjectKind == okTempBlank) {
+            FTileState.Items[i] = tsFalling;
+            t.FallOffset = 0;
+        }
+    }
 }
 
 void TGameBoard::ResetRound() {
@@ -121,9 +138,7 @@ void TGameBoard::ResetRound() {
     FWasFalling = false;
     // The state grid starts clean; unused tiles stay outside so that nothing
     // falls into them even before the next grid is loaded.
-    FTileState = TTileState{};
-    for (int i = 0; i < BoardTileCount; ++i)
-        if (FBoardData.Tiles[i].ObjectKind == okUnused) FTileState.Items[i] = tsOutside;
+    ResetTileStates();
     FPopping.fill(0);
     FPoppingCounter.fill(0);
     RestartFlowerCounter();
@@ -230,10 +245,12 @@ TPoint TGameBoard::HitTest(int x, int y) const {
 // ---------------------------------------------------------------- input
 
 void TGameBoard::StartDrag() {
-    if (Visible) FDragging = true;
+    if (Visible && CanDraw) FDragging = true;
 }
 
 void TGameBoard::MouseDown(int x, int y, TMouseButton button) {
+    // Nobody sees the board while an effect draws it: no swap may start there.
+    if (!CanDraw) return;
     if (button == mbRight) {
         FSelected = false;
         return;
@@ -256,18 +273,18 @@ void TGameBoard::MouseUp(int, int) {
 
 void TGameBoard::TileClick(int X, int Y) {
     const TTileRecord& tile = FBoardData.At(X, Y);
-    // 1. Webbed tiles can be neither selected nor used.
+    // Webbed tiles can be neither selected nor used.
     if (tile.Webbed) {
         FSelected = false;
         return;
     }
-    // 2. A busy tile ignores the click and keeps the selection as it was.
+    // A busy tile ignores the click and keeps the selection as it was.
     if (FTileState.At(X, Y) != tsFree) return;
-    // 3.
+    // Any click on a free tile ends the hint, restarts its wait and is reported.
     HideHint();
     FHintTimer = 0;
     Raise(OnObjectTileClick);
-    // 4. Selection bookkeeping: a click with nothing selected, or on the
+    // Selection bookkeeping: a click with nothing selected, or on the
     // selected tile, keeps the flag; any other tile clears it.
     const TPoint clicked{X, Y};
     if (!FSelected) {
@@ -276,20 +293,20 @@ void TGameBoard::TileClick(int X, int Y) {
     }
     FSelected = clicked == FLastClickedTile;
     FLastClickedTile = clicked;
-    // 5. Clickable objects are used, never selected nor swapped.
+    // Clickable objects are used, never selected nor swapped.
     if (IsClickableObject(tile)) {
         if (FSelected) UseClickableObject(X, Y);
         FSelected = false;
         FDragging = false;
         return;
     }
-    // 6.
+    // The first tile of a pair is now selected.
     if (FSelected) {
         FSelectedTile = clicked;
         FSelectionFrame = 0;
         return;
     }
-    // 7. The second tile of a pair.
+    // The second tile of a pair.
     FSecondTile = clicked;
     FDragging = false;
     const TPoint first = FSelectedTile;

@@ -24,6 +24,16 @@ struct TLevelRecord;
 
 enum TGameBoardActiveMode : uint8_t { amNormal, amFindFlower };
 
+// The board's account of its tile records: how many came onto the grid and
+// how many left it, and how. The lockers and fruits on the grid are always
+// Entered - ToGround - Removed; the driver's checks hold the board and the
+// falling fruits to it, so a record that is overwritten or copied shows at once.
+struct TTileLedger {
+    int64_t Entered = 0;  // loaded with a grid, or spawned at the top of a column
+    int64_t ToGround = 0; // collected fruits handed to the falling fruits (a fruit colour, no bomb)
+    int64_t Removed = 0;  // collected tools, flowers and bombed fruits; struck and blasted tiles
+};
+
 class TGameBoard {
 public:
     TGameBoard();
@@ -82,8 +92,6 @@ public:
     std::function<void(TPoint ATilePos)> OnFruitRestoreEffectRequest;
     std::function<void()> OnNoMoreMoves, OnNoMatchTimerReset, OnNoMatchHint;
     std::function<void()> OnObjectTileClick;
-    // Declared for completeness; combos travel with OnGroupedFruitsEffectRequest.
-    std::function<void(TPoint ASwappedTilePos)> OnCheckComboRequest;
 
     // ---- Grid operations ----
     // Replaces the live grid with a copy of data; clears the state grid (okUnused
@@ -122,6 +130,11 @@ public:
     int CountFruitBombs() const;
     // Every tile tsFree or tsOutside.
     bool IsSettled() const;
+    // Tile records in, out and how (reset by LoadBoard).
+    const TTileLedger& Ledger() const { return FLedger; }
+    // Flower fruits on the grid at each opening request, summed since
+    // LoadBoard: the sparkles the main window owes them (TStarsEffect).
+    int64_t FlowerSparklesOwed() const { return FFlowerSparklesOwed; }
     // The tile under a screen point; a coordinate left of or above the grid
     // gives 0, right of or below it 11 or more (both outside).
     TPoint HitTest(int x, int y) const;
@@ -137,7 +150,9 @@ public:
 
     // ---- Input ----
     // The main window sets the drag flag on a left press (only while Visible)
-    // before it calls MouseDown; MouseUp clears it.
+    // before it calls MouseDown; MouseUp clears it. While the board is hidden
+    // (CanDraw off: the locker filler or another effect stands in for it) it
+    // takes no presses and no drags.
     void StartDrag();
     bool Dragging() const { return FDragging; }
     void MouseDown(int x, int y, TMouseButton button);
@@ -223,9 +238,17 @@ private:
     void StepFalls();              // GameBoardPipeline.cpp
     void MarkFalls();              // GameBoardPipeline.cpp
     void AdvanceFalls();           // GameBoardPipeline.cpp
+    void AdvanceFallingTile(int X, int Y);
+    void AdvanceHole(int X, int Y);
     bool HoleBelow(int X, int Y) const;
+    // The tile records' account: a tile leaves the grid only through here.
+    void TileLeaves(int index);
+    void RaiseOpeningRequest(const TSimpleObjectArray& lockersToOpen);
+    // Clean states for the grid as it stands: unused tiles outside, holes falling.
+    void ResetTileStates();
     bool AnyFalling() const;
     void SpawnTile(int X, int Y);        // GameBoardPipeline.cpp
+    void SpawnAtTop(int X, int Y);       // GameBoardPipeline.cpp
     void RollSpecialSpawn(int X, int Y); // GameBoardSpecials.cpp
     int ChooseFlowerIdx();               // GameBoardLockers.cpp
     void DrawPoppingUniFruits();         // GameBoardSpecials.cpp
@@ -236,6 +259,8 @@ private:
     TBoardData FBoardData;
     TTileState FTileState;
     int FFruitColorCount = 5;
+    TTileLedger FLedger;
+    int64_t FFlowerSparklesOwed = 0;
 
     // Selection and input.
     bool FSelected = false;

@@ -45,7 +45,15 @@ void TGameBoard::LockerPass() {
         FNoMatchTimer = 0;
         Raise(OnNoMatchTimerReset);
     }
-    Raise(OnOpeningLockersEffectRequest, FBoardData, toOpen);
+    RaiseOpeningRequest(toOpen);
+}
+
+// Every opening request makes the flowers already on the grid sparkle (the
+// main window starts the sparkles); the board keeps count of the ones it calls for.
+void TGameBoard::RaiseOpeningRequest(const TSimpleObjectArray& lockersToOpen) {
+    for (const TTileRecord& t : FBoardData.Tiles)
+        if (t.ObjectKind == okFruit && t.FruitCode == fcFlower) ++FFlowerSparklesOwed;
+    Raise(OnOpeningLockersEffectRequest, FBoardData, lockersToOpen);
 }
 
 // A random flower the player has not found yet; the smallest missing one when
@@ -68,7 +76,7 @@ void TGameBoard::OpenOneLocker(int X, int Y) {
     FTileState.At(X, Y) = tsOpening;
     TSimpleObjectArray one;
     one.At(X, Y) = 1;
-    Raise(OnOpeningLockersEffectRequest, FBoardData, one);
+    RaiseOpeningRequest(one);
     FNoMatchTimer = 0;
     Raise(OnNoMatchTimerReset);
     FSelected = false;

@@ -2,6 +2,8 @@
 // check of TGameBoard (the effect pipeline).
 #include "board/GameBoard.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int DelayedFruitCheckTime = 300;
 
@@ -47,11 +49,23 @@ void TGameBoard::FruitPass() {
 void TGameBoard::TilesCollected(const TSimpleObjectArray& mask) {
     for (int i = 0; i < BoardTileCount; ++i) {
         if (!mask.Items[i] || FTileState.Items[i] == tsOutside) continue;
+        TileLeaves(i);
         FBoardData.Tiles[i].ObjectKind = okTempBlank;
         FBoardData.Tiles[i].FallOffset = 0;
         FTileState.Items[i] = tsFalling;
     }
     MarkFalls();
+}
+
+// A collected fruit of a colour in play without a bomb falls to the ground
+// (the main window hands it to the falling fruits); anything else that leaves
+// the grid is simply gone.
+void TGameBoard::TileLeaves(int index) {
+    const TTileRecord& t = FBoardData.Tiles[index];
+    if (t.ObjectKind != okLocker && t.ObjectKind != okFruit) return;
+    bool toGround = t.ObjectKind == okFruit && !IsSpecialForFalling(t) && t.FruitCode >= 1 &&
+                    t.FruitCode <= FFruitColorCount;
+    ++(toGround ? FLedger.ToGround : FLedger.Removed);
 }
 
 bool TGameBoard::HoleBelow(int X, int Y) const {
@@ -84,43 +98,72 @@ void TGameBoard::MarkFalls() {
         }
 }
 
+// Bottom-up, so that a tile below has moved before the tile above follows it.
 void TGameBoard::AdvanceFalls() {
     for (int X = 1; X <= BoardColumns; ++X)
         for (int Y = BoardRows; Y >= 1; --Y) {
             if (FTileState.At(X, Y) != tsFalling) continue;
-            TTileRecord& t = FBoardData.At(X, Y);
-            t.FallOffset += DroppingStep;
-            if (t.FallOffset <= CellCrossOffset) continue;
-            t.FallOffset = 0;
-            if (t.ObjectKind == okLocker || t.ObjectKind == okFruit) {
-                // A tile that is busy below (opening, swapping, flashing) is
-                // never overwritten: the falling tile rests on it until the
-                // next marking lets the column move on.
-                bool open = Y < BoardRows && (FBoardData.At(X, Y + 1).ObjectKind == okTempBlank ||
-                                              FTileState.At(X, Y + 1) == tsFalling);
-                if (!open) {
-                    FTileState.At(X, Y) = tsFree;
-                    continue;
-                }
-                FBoardData.At(X, Y + 1) = t;
-                if (!HoleBelow(X, Y + 1)) {
-                    FTileState.At(X, Y + 1) = tsFree;
-                    StartLandingBounce(X);
-                } else {
-                    FTileState.At(X, Y + 1) = tsFalling;
-                }
-            }
-            t.ObjectKind = okTempBlank;
-            bool top = Y == 1 || FBoardData.At(X, Y - 1).ObjectKind == okUnused;
-            if (top) {
-                SpawnTile(X, Y);
-                FTileState.At(X, Y) = HoleBelow(X, Y) ? tsFalling : tsFree;
-            }
+            uint8_t kind = FBoardData.At(X, Y).ObjectKind;
+            if (kind == okLocker || kind == okFruit)
+                AdvanceFallingTile(X, Y);
+            else
+                AdvanceHole(X, Y);
         }
+}
+
+// A tile crosses only into a hole. Over a tile that is itself falling it
+// follows, never further down than that tile, so the two never overlap and the
+// upper one cannot reach the cell below before it is empty. Over a tile that
+// is busy (opening, swapping, flashing, struck) it waits where it is; the
+// column moves on once that tile is free or gone. With no hole left below it
+// has landed.
+void TGameBoard::AdvanceFallingTile(int X, int Y) {
+    TTileRecord& t = FBoardData.At(X, Y);
+    const bool holeBelow = Y < BoardRows && FBoardData.At(X, Y + 1).ObjectKind == okTempBlank;
+    if (!holeBelow) {
+        const bool tileBelowFalls = Y < BoardRows && FTileState.At(X, Y + 1) == tsFalling;
+        if (tileBelowFalls) {
+            int limit = FBoardData.At(X, Y + 1).FallOffset;
+            if (t.FallOffset < limit) t.FallOffset = std::min(t.FallOffset + DroppingStep, limit);
+        } else if (!HoleBelow(X, Y)) {
+            t.FallOffset = 0;
+            FTileState.At(X, Y) = tsFree;
+        }
+        return;
+    }
+    t.FallOffset += DroppingStep;
+    if (t.FallOffset <= CellCrossOffset) return;
+    t.FallOffset = 0;
+    FBoardData.At(X, Y + 1) = t;
+    if (!HoleBelow(X, Y + 1)) {
+        FTileState.At(X, Y + 1) = tsFree;
+        StartLandingBounce(X);
+    } else {
+        FTileState.At(X, Y + 1) = tsFalling;
+    }
+    t.ObjectKind = okTempBlank;
+    if (Y == 1 || FBoardData.At(X, Y - 1).ObjectKind == okUnused) SpawnAtTop(X, Y);
+}
+
+// A hole counts the frames a tile would take to cross it; at the top of its
+// column a new tile then drops in.
+void TGameBoard::AdvanceHole(int X, int Y) {
+    TTileRecord& t = FBoardData.At(X, Y);
+    t.FallOffset += DroppingStep;
+    if (t.FallOffset <= CellCrossOffset) return;
+    t.FallOffset = 0;
+    if (t.ObjectKind == okTempBlank && (Y == 1 || FBoardData.At(X, Y - 1).ObjectKind == okUnused))
+        SpawnAtTop(X, Y);
+}
+
+void TGameBoard::SpawnAtTop(int X, int Y) {
+    SpawnTile(X, Y);
+    FTileState.At(X, Y) = HoleBelow(X, Y) ? tsFalling : tsFree;
 }
 
 void TGameBoard::SpawnTile(int X, int Y) {
     TTileRecord& t = FBoardData.At(X, Y);
+    ++FLedger.Entered;
     t.ObjectKind = okLocker;
     t.LockerColor = uint8_t(Random(LockerColors) + 1);
     t.FruitCode = uint8_t(Random(FFruitColorCount) + 1);
@@ -140,8 +183,8 @@ void TGameBoard::SpawnTile(int X, int Y) {
     RollSpecialSpawn(X, Y);
 }
 
-// Step 9 of the frame: once the grid has settled, the fruit pass runs 300 ms
-// (ten frames) later, so that the player sees the landed tiles first.
+// Last in the board's frame: once the grid has settled, the fruit pass runs
+// 300 ms (ten frames) later, so that the player sees the landed tiles first.
 void TGameBoard::UpdateDelayedFruitCheck() {
     if (!FDelayedFruitCheck) return;
     if (FDelayedFruitCheckTime >= DelayedFruitCheckTime) {
@@ -153,7 +196,7 @@ void TGameBoard::UpdateDelayedFruitCheck() {
     FDelayedFruitCheckTime += FrameMilliseconds;
 }
 
-// Step 7 of the frame: mark and advance the falls. When the grid was moving
+// In the board's frame after the timers: mark and advance the falls. When the grid was moving
 // at the start of the frame and has come to rest by its end, the locker pass
 // runs at once and the fruit pass is scheduled.
 void TGameBoard::StepFalls() {

@@ -1,218 +1,150 @@
 #include "board/LevelFile.h"
 
-#include <cassert>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
+#include <utility>
 #include <vector>
+
+void EncodeLevelRecord(const TLevelRecord& record, uint8_t* bytes) {
+    EncodeRecord(record, bytes);
+}
+
+void DecodeLevelRecord(const uint8_t* bytes, TLevelRecord& record) {
+    DecodeRecord(bytes, record);
+}
 
 namespace {
 
-// A cursor over the record's bytes; every field is read or written at its
-// own offset, little-endian, whatever the machine.
-class TRecordReader {
-public:
-    explicit TRecordReader(const uint8_t* bytes) : FBytes(bytes) {}
-    uint8_t U8() { return FBytes[FPos++]; }
-    int32_t I32() {
-        uint32_t v = uint32_t(FBytes[FPos]) | uint32_t(FBytes[FPos + 1]) << 8 |
-                     uint32_t(FBytes[FPos + 2]) << 16 | uint32_t(FBytes[FPos + 3]) << 24;
-        FPos += 4;
-        return int32_t(v);
-    }
-    template <size_t N> void Bytes(std::array<uint8_t, N>& out) {
-        std::memcpy(out.data(), FBytes + FPos, N);
-        FPos += N;
-    }
-    void Bytes(uint8_t* out, size_t n) {
-        std::memcpy(out, FBytes + FPos, n);
-        FPos += n;
-    }
-    size_t Pos() const { return FPos; }
-
-private:
-    const uint8_t* FBytes;
-    size_t FPos = 0;
-};
-
-class TRecordWriter {
-public:
-    explicit TRecordWriter(uint8_t* bytes) : FBytes(bytes) {}
-    void U8(uint8_t v) { FBytes[FPos++] = v; }
-    void I32(int32_t value) {
-        uint32_t v = uint32_t(value);
-        for (int i = 0; i < 4; ++i) FBytes[FPos++] = uint8_t(v >> (8 * i));
-    }
-    template <size_t N> void Bytes(const std::array<uint8_t, N>& in) {
-        std::memcpy(FBytes + FPos, in.data(), N);
-        FPos += N;
-    }
-    void Bytes(const uint8_t* in, size_t n) {
-        std::memcpy(FBytes + FPos, in, n);
-        FPos += n;
-    }
-    size_t Pos() const { return FPos; }
-
-private:
-    uint8_t* FBytes;
-    size_t FPos = 0;
-};
-
-// Reads or writes every field in file order; Io is a reader or a writer and
-// Record a const or mutable TLevelRecord, so both directions share one list.
-template <typename Io, typename Record> void Transfer(Io& io, Record& r);
-
-template <> void Transfer(TRecordReader& io, TLevelRecord& r) {
-    r.Objective = io.U8();
-    io.Bytes(r.Padding1);
-    for (TTileRecord& t : r.Grid.Tiles) {
-        t.ObjectKind = io.U8();
-        t.LockerColor = io.U8();
-        t.FruitCode = io.U8();
-        t.Webbed = io.U8();
-        t.FruitBomb = io.U8();
-        t.WormState = io.U8();
-        io.Bytes(t.Padding, 2);
-        t.TileTimer = io.I32();
-        t.BlasterColor = io.I32();
-        t.FallOffset = io.I32();
-    }
-    io.Bytes(r.LockerFrames);
-    r.FruitColorCount = io.I32();
-    r.RoundTime = io.I32();
-    r.ShuffleFruits = io.I32();
-    io.Bytes(r.Reserved2116);
-    r.OneUniFruitEveryProb = io.I32();
-    r.OneMultiBubbleEveryProb = io.I32();
-    r.OneFruitBombEveryProb = io.I32();
-    r.OneHammerEveryProb = io.I32();
-    r.MaxUniFruitOnBoard = io.U8();
-    io.Bytes(r.PaddingMaxUniFruit);
-    r.MaxMultiBubbleOnBoard = io.U8();
-    io.Bytes(r.PaddingMaxMultiBubble);
-    r.MaxFruitBombsOnBoard = io.U8();
-    io.Bytes(r.PaddingMaxFruitBombs);
-    r.MaxHammersOnBoard = io.U8();
-    io.Bytes(r.PaddingMaxHammers);
-    r.OneMagicKeyEveryProb = io.I32();
-    r.OneBroomEveryProb = io.I32();
-    r.OneAerosolEveryProb = io.I32();
-    r.TargetFruitCount = io.I32();
-    r.TargetBananas = io.I32();
-    r.TargetStrawberries = io.I32();
-    r.TargetApples = io.I32();
-    r.TargetPlums = io.I32();
-    r.TargetGrapes = io.I32();
-    r.TargetOranges = io.I32();
-    r.TargetSpiders = io.I32();
-    r.MonsterEnergy = io.I32();
-    r.MonsterRefTimeForAbsorbAttempt = io.I32();
-    r.MonsterHitsToCancelAbsorbAttempt = io.I32();
-    r.MonsterOneAbsorbedTime = io.I32();
-    r.MonsterPreparingTime = io.I32();
-    io.Bytes(r.Reserved2220);
-    r.MonsterFinishingTime = io.I32();
-    r.FlowerSlots = io.I32();
-    r.OneFlowerPerLockersMin = io.I32();
-    r.OneFlowerPerLockersMax = io.I32();
-    r.SpiderFruitsInterval = io.I32();
-    r.MaxSpidersOnBoard = io.I32();
-    r.MaxWebs = io.I32();
-    r.OneWebEveryProb = io.I32();
-    r.WormFruitsInterval = io.I32();
-    r.MaxWormsOnBoard = io.I32();
-    r.MaxEatenFruits = io.I32();
-    r.OneEntryEveryProb = io.I32();
-    r.LevelKind = io.U8();
-    io.Bytes(r.Reserved2273);
+TLevelProblem Problem(std::string message, const char* field = nullptr, TPoint tile = {}) {
+    TLevelProblem p;
+    p.Message = std::move(message);
+    p.Field = field;
+    p.Tile = tile;
+    return p;
 }
 
-template <> void Transfer(TRecordWriter& io, const TLevelRecord& r) {
-    io.U8(r.Objective);
-    io.Bytes(r.Padding1);
-    for (const TTileRecord& t : r.Grid.Tiles) {
-        io.U8(t.ObjectKind);
-        io.U8(t.LockerColor);
-        io.U8(t.FruitCode);
-        io.U8(t.Webbed);
-        io.U8(t.FruitBomb);
-        io.U8(t.WormState);
-        io.Bytes(t.Padding, 2);
-        io.I32(t.TileTimer);
-        io.I32(t.BlasterColor);
-        io.I32(t.FallOffset);
+std::string TileName(int X, int Y) {
+    return "column " + std::to_string(X) + " row " + std::to_string(Y);
+}
+
+// Tiles the board has rules for: lockers and fruits (of a locker colour,
+// at rest, unless only the kinds are asked for), holes, unused tiles.
+TLevelProblem TileProblem(const TLevelRecord& r, bool kindsOnly) {
+    for (int Y = 1; Y <= BoardRows; ++Y)
+        for (int X = 1; X <= BoardColumns; ++X) {
+            const TTileRecord& t = r.Grid.At(X, Y);
+            const TPoint at{X, Y};
+            switch (t.ObjectKind) {
+            case okLocker:
+            case okFruit:
+                if (kindsOnly) break;
+                if (t.LockerColor < 1 || t.LockerColor > LockerColors)
+                    return Problem(TileName(X, Y) + ": locker colour " + std::to_string(t.LockerColor) +
+                                       " is not 1..3",
+                                   "LockerColor", at);
+                if (t.FallOffset != 0)
+                    return Problem(TileName(X, Y) + ": a tile at rest has FallOffset 0, not " +
+                                       std::to_string(t.FallOffset),
+                                   "FallOffset", at);
+                break;
+            case okTempBlank:
+            case okUnused:
+                break;
+            case okBlocker:
+                return Problem(TileName(X, Y) + ": the board has no rules for blockers (X)", "ObjectKind",
+                               at);
+            default:
+                return Problem(TileName(X, Y) + ": tile kind " + std::to_string(t.ObjectKind) +
+                                   " is not 0..4",
+                               "ObjectKind", at);
+            }
+        }
+    return {};
+}
+
+const char* const FruitTargetNames[] = {"TargetBananas", "TargetStrawberries", "TargetApples",
+                                        "TargetGrapes",  "TargetOranges",      "TargetPlums"};
+const char* const FruitNames[] = {"bananas", "strawberries", "apples", "grapes", "oranges", "plums"};
+
+// The fruit targets by fruit colour 1..6 (the record keeps plums before grapes).
+std::array<int32_t, MaxFruitColors> FruitTargets(const TLevelRecord& r) {
+    return {r.TargetBananas, r.TargetStrawberries, r.TargetApples,
+            r.TargetGrapes,  r.TargetOranges,      r.TargetPlums};
+}
+
+// What the objective needs to be won.
+TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
+    switch (r.Objective) {
+    case goTargetFruits:
+        if (r.TargetFruitCount < 1)
+            return Problem("goTargetFruits needs TargetFruitCount of at least 1", "TargetFruitCount");
+        break;
+    case goCollectFruits: {
+        const auto targets = FruitTargets(r);
+        bool any = false;
+        for (int c = 1; c <= MaxFruitColors; ++c) {
+            const int32_t target = targets[size_t(c - 1)];
+            const char* name = FruitTargetNames[c - 1];
+            if (target < 0)
+                return Problem(std::string(name) + " " + std::to_string(target) +
+                                   " can never be counted down to 0",
+                               name);
+            if (target > 0 && c > r.FruitColorCount)
+                return Problem(std::string(name) + " asks for " + FruitNames[c - 1] + ", fruit colour " +
+                                   std::to_string(c) + ", but FruitColorCount " +
+                                   std::to_string(r.FruitColorCount) + " never brings them",
+                               name);
+            any = any || target > 0;
+        }
+        if (!any) return Problem("goCollectFruits needs at least one fruit target");
+        break;
     }
-    io.Bytes(r.LockerFrames);
-    io.I32(r.FruitColorCount);
-    io.I32(r.RoundTime);
-    io.I32(r.ShuffleFruits);
-    io.Bytes(r.Reserved2116);
-    io.I32(r.OneUniFruitEveryProb);
-    io.I32(r.OneMultiBubbleEveryProb);
-    io.I32(r.OneFruitBombEveryProb);
-    io.I32(r.OneHammerEveryProb);
-    io.U8(r.MaxUniFruitOnBoard);
-    io.Bytes(r.PaddingMaxUniFruit);
-    io.U8(r.MaxMultiBubbleOnBoard);
-    io.Bytes(r.PaddingMaxMultiBubble);
-    io.U8(r.MaxFruitBombsOnBoard);
-    io.Bytes(r.PaddingMaxFruitBombs);
-    io.U8(r.MaxHammersOnBoard);
-    io.Bytes(r.PaddingMaxHammers);
-    io.I32(r.OneMagicKeyEveryProb);
-    io.I32(r.OneBroomEveryProb);
-    io.I32(r.OneAerosolEveryProb);
-    io.I32(r.TargetFruitCount);
-    io.I32(r.TargetBananas);
-    io.I32(r.TargetStrawberries);
-    io.I32(r.TargetApples);
-    io.I32(r.TargetPlums);
-    io.I32(r.TargetGrapes);
-    io.I32(r.TargetOranges);
-    io.I32(r.TargetSpiders);
-    io.I32(r.MonsterEnergy);
-    io.I32(r.MonsterRefTimeForAbsorbAttempt);
-    io.I32(r.MonsterHitsToCancelAbsorbAttempt);
-    io.I32(r.MonsterOneAbsorbedTime);
-    io.I32(r.MonsterPreparingTime);
-    io.Bytes(r.Reserved2220);
-    io.I32(r.MonsterFinishingTime);
-    io.I32(r.FlowerSlots);
-    io.I32(r.OneFlowerPerLockersMin);
-    io.I32(r.OneFlowerPerLockersMax);
-    io.I32(r.SpiderFruitsInterval);
-    io.I32(r.MaxSpidersOnBoard);
-    io.I32(r.MaxWebs);
-    io.I32(r.OneWebEveryProb);
-    io.I32(r.WormFruitsInterval);
-    io.I32(r.MaxWormsOnBoard);
-    io.I32(r.MaxEatenFruits);
-    io.I32(r.OneEntryEveryProb);
-    io.U8(r.LevelKind);
-    io.Bytes(r.Reserved2273);
+    case goBeatMonster:
+        if (r.MonsterEnergy < 1)
+            return Problem("goBeatMonster needs MonsterEnergy of at least 1", "MonsterEnergy");
+        break;
+    case goFindFlowers:
+        if (r.FlowerSlots < 1) return Problem("goFindFlowers needs FlowerSlots 1..6", "FlowerSlots");
+        break;
+    case goClearTiles: {
+        bool any = false;
+        for (uint8_t f : r.LockerFrames) any |= f != 0;
+        if (!any) return Problem("goClearTiles needs at least one framed tile (+)");
+        break;
+    }
+    case goBonusStage:
+        return Problem("bonus stages have no level file");
+    case goSpiderHunt:
+        if (r.TargetSpiders < 1)
+            return Problem("goSpiderHunt needs TargetSpiders of at least 1", "TargetSpiders");
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
-void EncodeLevelRecord(const TLevelRecord& record, uint8_t* bytes) {
-    TRecordWriter w(bytes);
-    Transfer(w, record);
-    assert(w.Pos() == LevelRecordSize);
+std::string LevelRecordProblem(const TLevelRecord& record) {
+    TLevelRecord held = record;
+    std::string problem = HoldRecordRanges(held);
+    if (problem.empty()) problem = TileProblem(record, true).Message;
+    return problem;
 }
 
-void DecodeLevelRecord(const uint8_t* bytes, TLevelRecord& record) {
-    TRecordReader r(bytes);
-    Transfer(r, record);
-    assert(r.Pos() == LevelRecordSize);
-}
-
-std::string LevelRecordProblem(const TLevelRecord& r) {
-    if (r.Objective >= GameObjectiveCount) return "objective " + std::to_string(r.Objective) + " is not 0..6";
-    if (r.FruitColorCount < 1 || r.FruitColorCount > MaxFruitColors)
-        return "fruit colour count " + std::to_string(r.FruitColorCount) + " is not 1..6";
-    if (r.LevelKind >= LevelKindCount) return "level kind " + std::to_string(r.LevelKind) + " is not 0..2";
-    if (r.RoundTime < 1) return "round time " + std::to_string(r.RoundTime) + " is below 1 second";
-    return {};
+TLevelProblem LevelPlayProblem(const TLevelRecord& r) {
+    TLevelRecord held = r;
+    if (std::string problem = HoldRecordRanges(held); !problem.empty()) return Problem(problem);
+    if (TLevelProblem p = TileProblem(r, false); !p.Message.empty()) return p;
+    // A frame is cleared when the fruit on its tile is collected, so a frame
+    // on an unused tile stays for ever.
+    for (int Y = 1; Y <= BoardRows; ++Y)
+        for (int X = 1; X <= BoardColumns; ++X)
+            if (r.LockerFrames[size_t(TileIndex(X, Y))] && r.Grid.At(X, Y).ObjectKind == okUnused)
+                return Problem(TileName(X, Y) + ": a frame on an unused tile can never be cleared", "Frame",
+                               {X, Y});
+    return ObjectiveProblem(r);
 }
 
 TLevelReadResult ReadLevelRecord(const uint8_t* data, size_t size, TLevelRecord& record,
@@ -224,10 +156,9 @@ TLevelReadResult ReadLevelRecord(const uint8_t* data, size_t size, TLevelRecord&
     }
     TLevelRecord read;
     DecodeLevelRecord(data, read);
-    reason = LevelRecordProblem(read);
+    reason = HoldRecordRanges(read);
+    if (reason.empty()) reason = TileProblem(read, true).Message;
     if (!reason.empty()) return lrDamaged;
-    if (read.FlowerSlots < 0) read.FlowerSlots = 0;
-    if (read.FlowerSlots > 6) read.FlowerSlots = 6;
     record = read;
     return lrOk;
 }

@@ -4,7 +4,7 @@
 //
 //   # a comment
 //   grid
-//   A  B  C  a3 b1 c2 #  X  _  A+
+//   A  B  C  a3 b1 c2 #  _  A+ Bw
 //   ... ten rows of ten cells ...
 //   Objective = goCollectFruits
 //   RoundTime = 180
@@ -13,16 +13,21 @@
 // its marks.
 //   A B C    a locker of colour 1, 2, 3
 //   a b c    a fruit on an opened box of colour 1, 2, 3
-//   #        an unused tile     X  a blocker     _  a hole
+//   #        an unused tile     _  a hole (filled from above when the round starts)
 // What it holds (optional, default 1): a digit 1..6 (banana, strawberry,
 // apple, grape, orange, plum), u uni-fruit, h hammer, f flower, m
-// multi-bubble, k magic key, r broom, s aerosol. Fruits are rolled anew at
-// every round start, so this matters only for special objects and tests.
-// Marks: w spider web, * fruit bomb, + locker frame.
+// multi-bubble, k magic key, r broom, s aerosol. The round start rolls every
+// tile's content anew, so none of this reaches play: it is kept for dumps of
+// level files and for tests. Marks: w spider web, * fruit bomb (these two
+// stay with the tile at the round start), + locker frame.
+// X stands for a blocker in dumps; the board has no rules for blockers, so a
+// level with one is refused, as is every level that cannot be won as written
+// (see LevelPlayProblem), with the line of the cell or value at fault.
 //
 // Every other field is a "Name = value" line named as in TLevelRecord; a
 // missing line keeps the default of TLevelRecord. Objective and LevelKind
-// take their enumeration names (goFindFlowers, lkAction) or numbers.
+// take their enumeration names (goFindFlowers, lkAction) or numbers; bytes the
+// game does not read (Padding1, Reserved2116, ...) take hex bytes.
 
 #include <string>
 
@@ -33,9 +38,10 @@ struct TLevelTextError {
     std::string Message;
 };
 
-// Parses a level source. On failure returns false with the first problem.
-// Refuses everything the game's reader refuses, and levels that cannot be
-// played or won as written (objective needs, see the source).
+// Parses a level source. On failure returns false with the first problem
+// and its line (0 for the file as a whole). Refuses everything the game's
+// reader refuses, and levels that cannot be played or won as written
+// (LevelPlayProblem).
 bool ParseLevelText(const std::string& text, TLevelRecord& record, TLevelTextError& error);
 
 // The source form of a record; ParseLevelText of it gives the same record for

@@ -62,30 +62,41 @@ void TSwapEffect::UpdateAndDraw() {
     FWormAnim.Next();
     for (TSlot& s : FSlots) {
         if (!s.Active) continue;
-        Advance(s);
-        if (s.Active && Visible && VrtImgList) Draw(s);
+        const TEnd end = Advance(s);
+        // A slot that ends still draws its tiles at their new places: the
+        // board drew this frame with both tiles swapping, and they are its
+        // own to draw only from the next frame.
+        if (Visible && VrtImgList) Draw(s);
+        if (end == enNone) continue;
+        const uint8_t kind = s.Data.ObjectKind[0];
+        const TPoint a = s.Data.Object1Pos, b = s.Data.Object2Pos;
+        if (end == enComplete) {
+            if (OnEffectComplete) OnEffectComplete(kind, a, b);
+        } else if (OnSwapBackComplete) {
+            OnSwapBackComplete(kind, a, b);
+        }
     }
 }
 
-void TSwapEffect::Advance(TSlot& s) {
+TSwapEffect::TEnd TSwapEffect::Advance(TSlot& s) {
     s.Offset += s.Step;
-    if (s.Offset <= TileWidth) return;
+    if (s.Offset <= TileWidth) return enNone;
     s.Offset = TileWidth;
-    uint8_t kind = s.Data.ObjectKind[0];
     if (s.MatchOccurs) {
         s.Active = false;
-        if (OnEffectComplete) OnEffectComplete(kind, s.Data.Object1Pos, s.Data.Object2Pos);
-    } else if (!s.SwappedBack) {
+        return enComplete;
+    }
+    if (!s.SwappedBack) {
         // Nothing matched: the two tiles slide back to where they came from.
         // Object 1 stays the left (upper) slot and now carries what object 2 showed.
         ExchangeObjectData(s.Data);
         s.Offset = 0;
         s.Step = SwapBackPosShiftStep;
         s.SwappedBack = true;
-    } else {
-        s.Active = false;
-        if (OnSwapBackComplete) OnSwapBackComplete(kind, s.Data.Object1Pos, s.Data.Object2Pos);
+        return enNone;
     }
+    s.Active = false;
+    return enSwappedBack;
 }
 
 void TSwapEffect::Draw(const TSlot& s) {

@@ -51,7 +51,8 @@ private:
         bool SwappedBack = false;
     };
 
-    void Advance(TSlot& s);
+    enum TEnd { enNone, enComplete, enSwappedBack };
+    TEnd Advance(TSlot& s);
     void Draw(const TSlot& s);
     void DrawObject(const TSlot& s, int index, float x, float y);
 

@@ -2,63 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
+
 namespace {
-
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns 0xFFFFFFFF on a
-// malformed sequence (one byte is then consumed).
-char32_t DecodeUtf8(std::string_view s, size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-        ++i;
-        return c;
-    } else if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-    } else {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    if (i + extra >= s.size()) {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFFFFFF;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 // Typographic marks folded to plain ones; returns the replacement or nullptr.
 const char* FoldMark(char32_t cp) {
@@ -116,7 +62,7 @@ bool Utf8ToFontCode(std::string_view utf8, std::string& out, std::vector<std::st
             out += folded;
             continue;
         }
-        const unsigned char code = cp == 0xFFFFFFFF ? 0 : CharToFontCode(cp);
+        const unsigned char code = cp == Utf8Malformed ? 0 : CharToFontCode(cp);
         if (code) {
             out += char(code);
             continue;

@@ -3,29 +3,9 @@
 #include <algorithm>
 
 #include "engine/GameFontCode.h"
+#include "engine/Utf8.h"
 #include "engine/VortanRenderer.h"
 #include "engine/platform/SystemTextFont.h"
-
-namespace {
-
-bool IsUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80             ? 0
-                    : (c & 0xE0) == 0xC0 ? 1
-                    : (c & 0xF0) == 0xE0 ? 2
-                    : (c & 0xF8) == 0xF0 ? 3
-                                         : -1;
-        if (extra < 0 || i + extra >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-} // namespace
 
 TVortanFont::TVortanFont() : FAlive(std::make_shared<TVortanFont*>(this)) {}
 
@@ -95,7 +75,7 @@ TVortanFont::TLine* TVortanFont::LineOf(const std::string& Text) {
             return &line;
         }
     TPixelImage picture;
-    const std::string utf8 = IsUtf8(Text) ? Text : FontCodeToUtf8(Text);
+    const std::string utf8 = IsValidUtf8(Text) ? Text : FontCodeToUtf8(Text);
     if (!FDeviceFont->Render(utf8, picture)) return nullptr;
     if (FLines.size() >= MaxLines) {
         auto oldest = std::min_element(FLines.begin(), FLines.end(),

@@ -128,10 +128,12 @@ TEST_F(BoardDraw, FallingTileIsDrawnLowerByItsFallOffset) {
     Board.LoadBoard(grid);
     Board.UpdateAndDraw();
     EXPECT_NE(Find("FruitsInside", PX(1), PY(1)), nullptr); // tsFree: the offset does not count
-    Board.SetTileState(1, 1, tsFalling);
-    Board.DroppingStep = 0; // only the stored offset, no step this frame
+    // Over a hole the tile falls, drawn lower by the step it has made.
+    Board.LoadBoard(GridFromRows({"1", "_"}));
+    Board.DroppingStep = 20;
     List.Clear();
     Board.UpdateAndDraw();
+    ASSERT_EQ(Board.TileState(1, 1), tsFalling);
     EXPECT_NE(Find("FruitsInside", PX(1), PY(1) + 20), nullptr);
 }
 

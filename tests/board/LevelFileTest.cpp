@@ -143,6 +143,49 @@ TEST(LevelFile, RecordRoundTripsByteForByte) {
     EXPECT_EQ(read.Grid.At(1, 2).TileTimer, -1000);
 }
 
+namespace {
+
+// The sample with every byte the game does not read set too, as the level
+// writer wrote it before the record stated its layout in one list
+// (tests/board/levels/sample-record.hex): the bytes must stay the same.
+TLevelRecord SampleWithReservedBytes() {
+    TLevelRecord r = SampleRecord();
+    for (size_t i = 0; i < 3; ++i) r.Padding1[i] = uint8_t(0x11 + i);
+    for (size_t i = 0; i < 8; ++i) r.Reserved2116[i] = uint8_t(0x21 + i);
+    r.PaddingMaxUniFruit = {0x31, 0x32, 0x33};
+    r.PaddingMaxMultiBubble = {0x41, 0x42, 0x43};
+    r.PaddingMaxFruitBombs = {0x51, 0x52, 0x53};
+    r.PaddingMaxHammers = {0x61, 0x62, 0x63};
+    r.Reserved2220 = {0x71, 0x72, 0x73, 0x74};
+    r.Reserved2273 = {0x81, 0x82, 0x83};
+    r.Grid.At(3, 3).Padding[0] = 0x91;
+    r.Grid.At(3, 3).Padding[1] = 0x92;
+    r.Grid.At(4, 4).FallOffset = -7;
+    r.Grid.At(5, 5).BlasterColor = 0x01020304;
+    return r;
+}
+
+std::vector<uint8_t> ReadHex(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<uint8_t> bytes;
+    unsigned v;
+    while (in >> std::hex >> v) bytes.push_back(uint8_t(v));
+    return bytes;
+}
+
+} // namespace
+
+TEST(LevelFile, BytesAreThoseOfFilesWrittenBefore) {
+    const auto before = ReadHex(std::string(QM_SOURCE_DIR) + "/tests/board/levels/sample-record.hex");
+    ASSERT_EQ(before.size(), LevelRecordSize);
+    EXPECT_EQ(Encode(SampleWithReservedBytes()), before);
+    TLevelRecord read;
+    DecodeLevelRecord(before.data(), read);
+    EXPECT_EQ(Encode(read), before);
+    EXPECT_EQ(read.Reserved2220[3], 0x74);
+    EXPECT_EQ(read.Grid.At(5, 5).BlasterColor, 0x01020304);
+}
+
 TEST(LevelFile, DamagedRecordsAreRefusedWithoutChange) {
     struct Case {
         const char* Name;
@@ -159,6 +202,9 @@ TEST(LevelFile, DamagedRecordsAreRefusedWithoutChange) {
         {"level kind 3", 2276, 2272, 3, 1},
         {"round time 0", 2276, 2108, 0, 4},
         {"round time negative", 2276, 2108, -5, 4},
+        // Tile 5 (column 1, row 6) is a locker; its record starts at 4 + 5 * 20.
+        {"a blocker", 2276, 104, okBlocker, 1},
+        {"tile kind 9", 2276, 104, 9, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

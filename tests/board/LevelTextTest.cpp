@@ -4,6 +4,7 @@
 
 #include "TestGameDir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,14 +75,46 @@ TEST(LevelText, UnusualTileValuesSurviveTheDump) {
         << error.Message;
     record.Grid.At(2, 3).TileTimer = -4500;
     record.Grid.At(2, 3).WormState = wsEaten;
-    record.Grid.At(7, 7).ObjectKind = 9;
-    record.Grid.At(7, 7).FallOffset = 12;
-    record.Grid.At(1, 1).LockerColor = 0;
+    record.Grid.At(7, 7).Padding[1] = 0x42;
+    record.Grid.At(1, 1).BlasterColor = 9;
+    record.Grid.At(5, 5).FruitCode = 77;
     record.LockerFrames[TileIndex(4, 4)] = 7;
     record.Reserved2116[5] = 0xEE;
     TLevelRecord again;
     ASSERT_TRUE(ParseLevelText(FormatLevelText(record), again, error)) << error.Line << ": " << error.Message;
     EXPECT_EQ(Encode(again), Encode(record));
+}
+
+// A dump shows every tile, also those the game has no rules for; compiled
+// again, the source is refused at the line that says it.
+TEST(LevelText, ADumpShowsWhatTheCompilerRefuses) {
+    struct Case {
+        const char* Name;
+        void (*Spoil)(TLevelRecord&);
+        const char* Line; // the text of the line at fault
+    } cases[] = {
+        {"a blocker", [](TLevelRecord& r) { r.Grid.At(3, 4).ObjectKind = okBlocker; },
+         "B   C   X   B   C   A   B   C   A   B"},
+        {"tile kind 9", [](TLevelRecord& r) { r.Grid.At(7, 7).ObjectKind = 9; }, "Tile 7 7 ObjectKind = 9"},
+        {"a locker without colour", [](TLevelRecord& r) { r.Grid.At(1, 1).LockerColor = 0; },
+         "Tile 1 1 LockerColor = 0"},
+        {"a fall offset", [](TLevelRecord& r) { r.Grid.At(2, 10).FallOffset = 12; },
+         "Tile 2 10 FallOffset = 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLevelRecord record;
+        TLevelTextError error;
+        ASSERT_TRUE(ParseLevelText(std::string(PlainGrid) + "TargetFruitCount = 5\n", record, error));
+        c.Spoil(record);
+        const std::string text = FormatLevelText(record);
+        const size_t at = text.find(std::string(c.Line) + "\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        const int line = 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
+        TLevelRecord again;
+        EXPECT_FALSE(ParseLevelText(text, again, error));
+        EXPECT_EQ(error.Line, line) << error.Message << "\n" << text;
+    }
 }
 
 TEST(LevelText, CellsMeanWhatTheLegendSays) {
@@ -102,7 +135,7 @@ TEST(LevelText, CellsMeanWhatTheLegendSays) {
     EXPECT_EQ(r.Grid.At(7, 2).FruitCode, fcUniFruit);
     EXPECT_EQ(r.Grid.At(8, 2).FruitCode, fcHammer);
     EXPECT_EQ(r.Grid.At(9, 2).FruitCode, fcFlower);
-    EXPECT_EQ(r.Grid.At(1, 4).ObjectKind, okBlocker);
+    EXPECT_EQ(r.Grid.At(1, 4).ObjectKind, okUnused);
     EXPECT_EQ(r.Grid.At(2, 4).ObjectKind, okTempBlank);
     EXPECT_EQ(r.Grid.At(3, 4).FruitCode, fcMultiBubble);
     EXPECT_EQ(r.Grid.At(3, 4).BlasterColor, 4);
@@ -136,10 +169,23 @@ TEST(LevelText, RefusesWhatTheGameCannotPlayWithTheLine) {
         {"time 0", grid + "RoundTime = 0\n", 12},
         {"not a number", grid + "RoundTime = soon\n", 12},
         {"byte too big", grid + "MaxHammersOnBoard = 256\n", 12},
-        {"no target", grid + "Objective = goTargetFruits\nTargetFruitCount = 0\n", 12},
+        {"no target", grid + "Objective = goTargetFruits\nTargetFruitCount = 0\n", 13},
         {"clear tiles without frames", grid + "Objective = goClearTiles\n", 12},
         {"bonus stage", grid + "Objective = goBonusStage\n", 12},
         {"flowers without slots", grid + "Objective = goFindFlowers\n", 12},
+        {"a blocker", "grid\nA B C A B C A B C A\nB C X B C A B C A B\n" + grid.substr(45) /* rows 3..10 */,
+         3},
+        {"plums with four colours",
+         grid + "Objective = goCollectFruits\nFruitColorCount = 4\nTargetBananas = 5\nTargetPlums = 5\n", 15},
+        {"grapes with three colours",
+         grid + "FruitColorCount = 3\nObjective = goCollectFruits\nTargetGrapes = 1\n", 14},
+        {"a negative target", grid + "Objective = goCollectFruits\nTargetBananas = 3\nTargetApples = -1\n",
+         14},
+        {"the only frame on an unused tile",
+         "grid\nA B C A B C A B C A\nB C A B #+ A B C A B\n" + grid.substr(45) /* rows 3..10 */ +
+             "Objective = goClearTiles\n",
+         3},
+        {"a kind set on a tile line", grid + "TargetFruitCount = 5\nTile 2 2 ObjectKind = 9\n", 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -9,12 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ImageManifest.h"
 #include "TestGameDir.h"
-#include "tools/ImageManifest.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -47,12 +46,8 @@ const TPaddingException PaddingExceptions[] = {
     {"TubeTimerMask", "LTRB"},
     {"ProgressTubeEnergy", "LTRB"},
     {"ShuffleButtonLiquid", "LTRB"},
-    // Full-screen layers: the black darkening stretched over the screen, the iris of the scene
-    // transition (opaque all round its hole), the top layer of the level selection garden.
+    // The black darkening, stretched over the whole screen.
     {"BlackRect", "LTRB"},
-    {"TransDark", "LTRB"},
-    {"LevelSelBGTop", "LTR"},
-    {"SplashWave", "LR"}, // the surf across the splash screen's whole width
     // Panels flush with the screen's edges: only the sides on the screen's border may touch.
     {"LeftPanel", "LTB"},       // the round's side panel at (0, 0), full height
     {"WelcomePanel", "LT"},     // the menu's top-left corner
@@ -158,11 +153,9 @@ TEST(SpritePadding, FindsTheSidesEachPatternTouches) {
 }
 
 TEST(SpritePadding, EveryPatternKeepsATransparentBorder) {
-    std::ifstream in(ManifestFilePath());
-    ASSERT_TRUE(in) << "cannot open " << ManifestFilePath();
+    TImageManifest manifest;
     std::vector<std::string> errors;
-    std::vector<ManifestRow> rows = ParseManifest(in, errors);
-    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(LoadImageManifest(QM_IMAGE_MANIFEST, manifest, errors)) << errors.front();
     const std::filesystem::path game = TestGameDir();
     if (!std::filesystem::exists(game / "Images"))
         GTEST_SKIP() << "no Images folder in " << game.string() << ": the pictures were not generated";
@@ -170,8 +163,8 @@ TEST(SpritePadding, EveryPatternKeepsATransparentBorder) {
     std::map<std::string, std::string> allowed;
     for (const TPaddingException& e : PaddingExceptions) allowed[e.Name] = e.Sides;
     std::set<std::string> listed;
-    for (const ManifestRow& r : rows) {
-        if (r.Format != "png") continue;
+    for (const TManifestImage& r : manifest.Images) {
+        if (!r.Shipped() || r.Format != "png") continue;
         listed.insert(r.Name);
         const std::string file = (game / r.Folder / (r.Name + ".png")).string();
         TPixelImage image;

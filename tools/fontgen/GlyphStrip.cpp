@@ -23,16 +23,10 @@ void AddStop(cairo_pattern_t* p, double at, uint32_t argb) {
                                       (argb & 255) / 255.0, ((argb >> 24) & 255) / 255.0);
 }
 
-// How far the shadow's blur reaches: one pass of a radius-1 box, so the shadow ends one pixel
-// beyond the offset letter and the letters keep their size in their cells.
-int ShadowReach(double radius) {
-    return radius > 0.25 ? 1 : 0;
-}
-
-// Box-blur passes of radius 1 each way over an A8 surface.
+// Three box-blur passes each way over an A8 surface: close to a Gaussian.
 void BlurAlpha(cairo_surface_t* s, double radius) {
-    const int r = 1, rounds = ShadowReach(radius);
-    if (rounds == 0) return;
+    const int r = std::max(0, int(std::lround(radius)));
+    if (r == 0) return;
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -52,7 +46,7 @@ void BlurAlpha(cairo_surface_t* s, double radius) {
             }
         }
     };
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < 3; ++round) {
         pass(h, w, [&](int y, int x) { return data + y * stride + x; });
         pass(w, h, [&](int x, int y) { return data + y * stride + x; });
     }
@@ -79,8 +73,7 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
         error = "cannot open the font face " + style.FontFile;
         return false;
     }
-    // Unhinted outlines: the letters keep their drawn shapes at every size.
-    face.CairoFace = cairo_ft_font_face_create_for_ft_face(face.Face, FT_LOAD_NO_HINTING);
+    face.CairoFace = cairo_ft_font_face_create_for_ft_face(face.Face, 0);
 
     std::vector<unsigned long> index(glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -101,52 +94,17 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_set_font_options(cr, options);
 
-    // Room round the letters: the outline, the shadow (offset, then blurred) where it reaches
-    // further, and a clear border so that nothing touches the cell's edge pixels.
-    const bool hasShadow = ((style.ShadowColor >> 24) & 255) != 0;
-    const double reach = hasShadow ? ShadowReach(style.ShadowBlur) : 0, o = style.Outline;
-    const double border = 1.05;
-    const double padLeft = border + std::max(o, hasShadow ? o + reach - style.ShadowDX : 0);
-    const double padRight = border + std::max(o, hasShadow ? o + reach + style.ShadowDX : 0);
-    const double padTop = border + std::max(o, hasShadow ? o + reach - style.ShadowDY : 0);
-    const double padBottom = border + std::max(o, hasShadow ? o + reach + style.ShadowDY : 0);
-    const double availW = cellW - padLeft - padRight, availH = cellH - padTop - padBottom;
-
-    // The outlines' own extents at a given size. They are measured at the size the letters are
-    // drawn at: the face's outlines do not scale exactly linearly from a large measuring size.
+    // Measure at a large size: ink boxes scale linearly with the size.
+    cairo_set_font_size(cr, MeasureSize);
     std::vector<cairo_text_extents_t> ink(glyphs.size());
-    double maxUp = 0, maxDown = 0, maxWidth = 0;
-    auto measure = [&](double fontSize) {
-        cairo_set_font_size(cr, fontSize);
-        maxUp = maxDown = maxWidth = 0;
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            cairo_glyph_t g{index[i], 0, 0};
-            cairo_new_path(cr);
-            cairo_glyph_path(cr, &g, 1);
-            double x0, y0, x1, y1;
-            cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-            cairo_new_path(cr);
-            ink[i].x_bearing = x0;
-            ink[i].y_bearing = y0;
-            ink[i].width = x1 - x0;
-            ink[i].height = y1 - y0;
-            maxUp = std::max(maxUp, -y0);
-            maxDown = std::max(maxDown, y1);
-            maxWidth = std::max(maxWidth, x1 - x0);
-        }
-    };
-    // The tallest and deepest letters fill the height; the widest may be narrowed down to
-    // MinSqueeze. A few rounds settle the size the measured letters fit at.
-    double size = MeasureSize;
-    for (int round = 0; round < 4; ++round) {
-        measure(size);
-        double fit = std::min(availH / (maxUp + maxDown), availW / (maxWidth * style.MinSqueeze));
-        if (round == 0) fit *= style.SizeFactor;
-        if (round > 0 && fit >= 1) break;
-        size *= round == 0 ? fit : fit * 0.995;
+    double maxUp = 0, maxDown = 0, maxWidth = 0, capTop = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        cairo_glyph_t g{index[i], 0, 0};
+        cairo_glyph_extents(cr, &g, 1, &ink[i]);
+        maxUp = std::max(maxUp, -ink[i].y_bearing);
+        maxDown = std::max(maxDown, ink[i].y_bearing + ink[i].height);
+        maxWidth = std::max(maxWidth, ink[i].width);
     }
-    measure(size);
-    double capTop = 0;
     {
         // The gradient runs over the capitals' height (or the small letters'
         // when the strip has no capitals), so every letter is coloured alike.
@@ -163,20 +121,32 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
         if (capTop <= 0) capTop = maxUp;
     }
 
-    const double leftover = std::max(0.0, availH - (maxUp + maxDown));
-    const double baseline = padTop + maxUp + leftover / 2;
+    // Every cell keeps a fully transparent 1-px border, so a glyph never bleeds into its
+    // neighbour when the game cuts the strip or scales a letter. The letters and their outline
+    // always fit inside it; only the outer tail of the offset shadow of the deepest and widest
+    // glyphs (Щ, Д, Ж) may be trimmed by it, which keeps the letters as large as the cell allows.
+    const double padTop = style.Outline + 1.5;
+    const double padBottom = style.Outline + 1 + style.ShadowDY * 0.5;
+    const double padSide = 2 * style.Outline + 2.5 + style.ShadowDX * 0.5;
+    const double sizeV = MeasureSize * (cellH - padTop - padBottom) / (maxUp + maxDown);
+    const double sizeH = MeasureSize * (cellW - padSide) / (maxWidth * style.MinSqueeze);
+    const double size = std::min(sizeV, sizeH) * style.SizeFactor;
+    const double k = size / MeasureSize;
+    const double leftover = cellH - padTop - padBottom - (maxUp + maxDown) * k;
+    const double baseline = std::round(padTop + maxUp * k + leftover / 2);
     result.Baseline = baseline;
     result.PixelSize = size;
     result.SpaceAdvance = std::max(1, int(std::lround(size * style.SpaceWidth)));
     result.Advances.clear();
 
+    cairo_set_font_size(cr, size);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        const double inkW = ink[i].width;
-        const double squeeze = std::min(1.0, availW / std::max(inkW, 0.01));
-        const double originX = cellW * double(i) + padLeft - ink[i].x_bearing * squeeze;
+        const double inkW = ink[i].width * k;
+        const double squeeze = std::min(1.0, (cellW - padSide) / std::max(inkW, 0.01));
+        const double originX = cellW * double(i) + 1 + style.Outline + 0.5 - ink[i].x_bearing * k * squeeze;
         // The advance spans the ink and a little more than one outline: the next letter's
         // outline then meets this one's outline, never its fill, at spacing 0.
         result.Advances.push_back(std::max(1, int(std::lround(inkW * squeeze + 1.2 * style.Outline + 0.5))));
@@ -192,7 +162,7 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
         };
 
         cairo_save(cr);
-        cairo_rectangle(cr, cellW * double(i), 0, cellW, cellH);
+        cairo_rectangle(cr, cellW * double(i) + 1, 1, cellW - 2, cellH - 2);
         cairo_clip(cr);
 
         // Soft drop shadow of the outlined letter.
@@ -224,7 +194,7 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
             cairo_set_line_width(cr, 2 * style.Outline);
             cairo_stroke_preserve(cr);
         }
-        const double top = baseline - capTop;
+        const double top = baseline - capTop * k;
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, baseline);
         for (auto& [at, color] : style.Fill) AddStop(fill, at, color);
         cairo_set_source(cr, fill);

@@ -1,11 +1,12 @@
 #include "app/shared/Driver.h"
 
 #include "app/shared/DriverScript.h"
-#include "board/BoardInvariants.h"
 #include "engine/General.h"
+#include "engine/RecordingImageList.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/PngFile.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/platform/UserFolders.h"
 #include "frame/FormMain.h"
@@ -45,31 +46,34 @@ std::string WithSlash(std::string path) {
 
 class TDriverRun {
 public:
-    TDriverRun(const TDriverOptions& options, TFormMain& form, THeadlessWindow& window, std::FILE* trace)
-        : FOptions(options), FForm(form), FWindow(window), FTrace(trace) {}
+    TDriverRun(const TDriverOptions& options, TFormMain& form, THeadlessWindow& window,
+               TRecordingImageList& drawn, std::FILE* trace)
+        : FOptions(options), FForm(form), FWindow(window), FDrawn(drawn), FTrace(trace) {}
 
     int Failures = 0;
 
     void Frame() {
-        int64_t before = FForm.FramesRun;
+        int64_t before = FForm.FramesRun();
+        FDrawn.Clear();
         if (FOptions.Realtime && FForm.VortanTimer1.Enabled()) {
-            while (FForm.FramesRun == before) FForm.VortanTimer1.Idle();
+            while (FForm.FramesRun() == before) FForm.VortanTimer1.Idle();
         } else {
             FForm.VortanTimer1Timer();
         }
         if (FTrace)
-            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun,
-                         GameSceneName(FForm.GameScene.Value()), FForm.BoardChecksum());
+            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun(),
+                         GameSceneName(FForm.GameScene.Value()), FForm.Board.Checksum());
         CheckBoard();
     }
 
-    // The board keeps its rules in every frame; the first broken rule of a
-    // run is reported, and any makes the run fail.
+    // The board keeps its rules in every frame, with what it handed to the
+    // falling fruits and what the frame drew; the first broken rule of a run
+    // is reported, and any makes the run fail.
     void CheckBoard() {
-        std::string why = BoardInvariantViolation(FForm.GameBoard1);
+        std::string why = FForm.Board.RuleViolation(&FDrawn.Calls);
         if (why.empty()) return;
         if (Violations == 0)
-            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun,
+            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun(),
                          why.c_str());
         ++Violations;
     }
@@ -151,6 +155,7 @@ private:
     const TDriverOptions& FOptions;
     TFormMain& FForm;
     THeadlessWindow& FWindow;
+    TRecordingImageList& FDrawn;
     std::FILE* FTrace;
 };
 } // namespace
@@ -221,7 +226,7 @@ bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& 
 
 int RunDriver(const TDriverOptions& options) {
     if (options.Bot) {
-        std::fprintf(stderr, "quillmere-driver: --bot is not available yet\n");
+        std::fprintf(stderr, "quillmere-driver: --bot: this build has no bot\n");
         return DriverExitBadArguments;
     }
     std::vector<TScriptCommand> commands;
@@ -282,9 +287,18 @@ int RunDriver(const TDriverOptions& options) {
     {
         THeadlessWindow window;
         TSteadyClock clock;
+        // Sound goes to SDL's silent driver unless the caller chose another.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        TSdlAudioDevice audio;
+        // Every picture goes through a recording list, so that the checks
+        // see what each frame drew.
+        TRecordingImageList images;
+        images.Forward = true;
         TFormMainServices services;
         services.Window = &window;
         services.Clock = &clock;
+        services.Audio = &audio;
+        services.ImageList = &images;
         services.GameFolder = gameFolder;
         services.SaveFolder = saveFolder;
         TFormMain form(services);
@@ -293,7 +307,7 @@ int RunDriver(const TDriverOptions& options) {
             status = DriverExitFailed;
         } else {
             form.FormShow();
-            TDriverRun run(options, form, window, trace);
+            TDriverRun run(options, form, window, images, trace);
             if (!options.Play.empty())
                 form.PlayLevelAtOnce(std::stoi(options.Play.substr(0, options.Play.find('-'))),
                                      std::stoi(options.Play.substr(options.Play.find('-') + 1)));

@@ -1,5 +1,7 @@
 #include "app/shared/DriverScript.h"
 
+#include "engine/Utf8.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -22,22 +24,10 @@ bool PlainFileName(const std::string& name) {
 
 std::vector<uint32_t> DecodeUtf8Text(const std::string& text) {
     std::vector<uint32_t> out;
-    auto s = reinterpret_cast<const unsigned char*>(text.c_str());
-    while (*s) {
-        uint32_t c = *s;
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        ++s;
-        if (extra < 0) continue;
-        if (extra > 0) c &= 0x3F >> extra;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++s) {
-            if ((*s & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (*s & 0x3F);
-        }
-        if (ok) out.push_back(c);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t c = DecodeUtf8(text, pos);
+        if (c != Utf8Malformed) out.push_back(c);
     }
     return out;
 }

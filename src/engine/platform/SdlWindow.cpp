@@ -9,29 +9,20 @@
 #include <thread>
 
 namespace {
-// Decodes UTF-8 text into code points; malformed bytes are skipped.
-int DecodeUtf8(const char* text, uint32_t* out, int capacity) {
+// The code points of a text event, by SDL's own conversion (the game's
+// decoder lives above the platform); at most capacity of them.
+int TextCodePoints(const char* text, uint32_t* out, int capacity) {
+    const size_t length = SDL_strlen(text);
+    char* utf32 = SDL_iconv_string("UTF-32LE", "UTF-8", text, length + 1);
+    if (!utf32) return 0;
     int count = 0;
-    auto s = reinterpret_cast<const unsigned char*>(text);
-    while (*s && count < capacity) {
-        uint32_t c = *s;
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0) {
-            ++s;
-            continue;
-        }
-        if (extra > 0) c &= 0x3F >> extra;
-        ++s;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++s) {
-            if ((*s & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (*s & 0x3F);
-        }
-        if (ok) out[count++] = c;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(utf32); count < capacity; c += 4) {
+        const uint32_t cp =
+            uint32_t(c[0]) | uint32_t(c[1]) << 8 | uint32_t(c[2]) << 16 | uint32_t(c[3]) << 24;
+        if (cp == 0) break;
+        out[count++] = cp;
     }
+    SDL_free(utf32);
     return count;
 }
 
@@ -175,7 +166,7 @@ bool TSdlWindow::Translate(const void* raw, TPlatformEvent& event) {
         event.Y = ClampY(e.motion.y);
         return true;
     case SDL_TEXTINPUT: {
-        FPendingCount = DecodeUtf8(e.text.text, FPendingChars, 32);
+        FPendingCount = TextCodePoints(e.text.text, FPendingChars, 32);
         FPendingNext = 0;
         if (FPendingCount == 0) return false;
         event.Kind = TPlatformEventKind::Char;

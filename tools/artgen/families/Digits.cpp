@@ -10,7 +10,7 @@ namespace {
 
 TTextStyle DigitStyle(double px, TColor top, TColor bottom, double outline) {
     TTextStyle ts;
-    ts.Font = "PT Sans Caption Bold " + std::to_string(px * 0.75);
+    ts.Font = LetterFace + " " + std::to_string(px * 0.75);
     ts.Fill = top;
     ts.FillBottom = bottom;
     ts.OutlineWidth = outline;
@@ -21,7 +21,7 @@ TTextStyle DigitStyle(double px, TColor top, TColor bottom, double outline) {
 // A digit centred in its w x h cell, squeezed if need be so that its outline and shadow keep the
 // cell's 1-px border clear (the counters set the digits edge to edge).
 void Digit(cairo_t* cr, const std::string& s, double w, double h, const TTextStyle& ts) {
-    DrawTextInBox(cr, s, w / 2, h / 2, 1.5, 1.5, w - 1.5, h - 1.5, ts);
+    DrawTextSqueezed(cr, s, w / 2, h / 2, 1.5, 1.5, w - 1.5, h - 1.5, ts);
 }
 
 // A digit rolling past: the strip of neighbouring digits smeared vertically, three phases. The
@@ -33,8 +33,8 @@ void RollingDigit(cairo_t* cr, int phase, double w, double h, const TTextStyle& 
             cairo_save(cr);
             double y = h / 2 + k * h * 0.75 + phase * h * 0.25 + (s - 2) * 2.2;
             cairo_push_group(cr);
-            DrawTextInBox(cr, std::to_string((phase * 3 + k + 10) % 10), w / 2, y, 1.5, -1e4, w - 1.5, 1e4,
-                          ts);
+            DrawTextSqueezed(cr, std::to_string((phase * 3 + k + 10) % 10), w / 2, y, 1.5, -1e4, w - 1.5, 1e4,
+                             ts);
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, 0.28);
             cairo_restore(cr);
