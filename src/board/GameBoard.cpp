@@ -568,7 +568,8 @@ void TGameBoard::DrawTileBacks() {
             // A swapping or struck locker is drawn by its effect, a hinted one by the hint.
             if (state == tsSwapping || state == tsStruck || hinted) continue;
             VrtImgList->Draw("Lockers", x - 6, y - 2, t.LockerColor - 1);
-            if (IsSpecialForFalling(t)) VrtImgList->Draw("SpecialLockerMark", x, y, 0);
+            if (IsSpecialForFalling(t))
+                VrtImgList->Draw("SpecialLockerMark", x - SpecialMarkShift, y - SpecialMarkShift, 0);
         } else {
             VrtImgList->Draw("Lockers", x - 6, y - 2, t.LockerColor + 2);
         }
@@ -600,8 +601,9 @@ void TGameBoard::DrawWebs() {
 
 void TGameBoard::DrawSelection() {
     if (!FSelected || !InsideGrid(FSelectedTile.X, FSelectedTile.Y)) return;
-    float x = float(Left + TileWidth * (FSelectedTile.X - 1) + 1);
-    float y = float(Top + TileHeight * (FSelectedTile.Y - 1) - 2);
+    // The pattern reaches 5 px beyond the frame all round, for its glow.
+    float x = float(Left + TileWidth * (FSelectedTile.X - 1) - 4);
+    float y = float(Top + TileHeight * (FSelectedTile.Y - 1) - 7);
     VrtImgList->DrawRGBA("TileSelection", x, y, 0, 0, 0, 1, 1, 255, 255, 255, uint8_t(FSelectionAlpha),
                          FSelectionFrame, 0);
 }

@@ -15,7 +15,7 @@ public:
     TVortanImageList* VrtImgList = nullptr;
     bool Visible = true;
     int Left = 215, Top = 90;
-    int FrameAdjustX = -3, FrameAdjustY = -6;
+    int FrameAdjustX = -7, FrameAdjustY = -12;
 
     void Start(TPoint tile);
     void ClearAll();

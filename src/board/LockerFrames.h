@@ -24,7 +24,7 @@ public:
     bool Visible = true;
     int Left = 215, Top = 90;
     int CenterPosX = 425, CenterPosY = 300;
-    int FrameAdjustX = -3, FrameAdjustY = -6;
+    int FrameAdjustX = -7, FrameAdjustY = -12;
     int RotaterInterval = 2500;
     int RotaterOnePerXProb = 3;
     int RotationAngleStep = 12;

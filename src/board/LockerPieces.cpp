@@ -8,6 +8,9 @@ constexpr double PieceGravity = 1.1;
 constexpr int ScreenBottom = 620;
 // Where each of the six pieces sits on the closed doors (pixels from the
 // tile's top-left) and which way it is thrown.
+// The 34 x 34 pattern of a piece is drawn this far up and left of where its
+// middle is thrown from (home + 9).
+constexpr int PieceCentre = 8;
 constexpr TPoint PieceHome[TLockerPieces::PiecesPerLocker] = {{4, 4},  {22, 2},  {38, 6},
                                                               {2, 26}, {20, 28}, {36, 24}};
 } // namespace
@@ -23,8 +26,8 @@ void TLockerPieces::Start(const TBoardData& data, const TSimpleObjectArray& mask
                 FNext = (FNext + 1) % PoolSize;
                 p.Active = true;
                 p.Pattern = (colour - 1) * PiecesPerLocker + k;
-                p.X = Left + TileWidth * (X - 1) + PieceHome[k].X - 4;
-                p.Y = Top + TileHeight * (Y - 1) + PieceHome[k].Y - 4;
+                p.X = Left + TileWidth * (X - 1) + PieceHome[k].X - PieceCentre;
+                p.Y = Top + TileHeight * (Y - 1) + PieceHome[k].Y - PieceCentre;
                 bool leftSide = PieceHome[k].X < TileWidth / 2 - 4;
                 p.Dx = (leftSide ? -1 : 1) * (1.5 + Random(25) / 10.0);
                 p.Dy = -(5 + Random(40) / 10.0);

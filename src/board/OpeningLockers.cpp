@@ -96,11 +96,12 @@ void TOpeningLockers::DrawTile(int X, int Y, TTile& tile) {
     if (r.FruitBomb) VrtImgList->Draw("FruitBomb", x + 4, y + 7, 0);
     int crackFrame = tile.Crack.CurrentFrame();
     if (crackFrame != -999) {
-        VrtImgList->Draw("LockerDoors", x + 1, y - 2, r.LockerColor - 1);
+        VrtImgList->Draw("LockerDoors", x - 2, y - 1, r.LockerColor - 1);
         VrtImgList->DrawRGBA("LockerCrack", x, y, 0, 0, 0, 1, 1, 255, 255, 255, CrackAlpha, crackFrame, 0);
     }
     if (IsSpecialForFalling(r)) {
         int markFrame = tile.SpecialMark.CurrentFrame();
-        if (markFrame != -999) VrtImgList->Draw("SpecialLockerMark", x, y, markFrame);
+        if (markFrame != -999)
+            VrtImgList->Draw("SpecialLockerMark", x - SpecialMarkShift, y - SpecialMarkShift, markFrame);
     }
 }

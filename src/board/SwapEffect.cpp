@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/TileImages.h"
 #include "engine/AudioRoutines.h"
 #include "engine/VortanImageList.h"
 
@@ -146,7 +147,8 @@ void TSwapEffect::DrawObject(const TSlot& s, int i, float x, float y) {
     if (d.ObjectKind[i] == okLocker) {
         if (code < 1 || code > LockerColors) return;
         drawWithShadow("Lockers", -6, -2, code - 1);
-        if (d.IsSpecial[i]) drawScaled("SpecialLockerMark", 0, 0, 0, 255, 255, 255, 255);
+        if (d.IsSpecial[i])
+            drawScaled("SpecialLockerMark", -SpecialMarkShift, -SpecialMarkShift, 0, 255, 255, 255, 255);
         return;
     }
     if (code >= 1 && code <= MaxFruitColors)

@@ -27,7 +27,8 @@ void DrawWholeTile(TVortanImageList& images, const TTileRecord& t, float x, floa
     if (t.LockerColor < 1 || t.LockerColor > LockerColors) return;
     if (t.ObjectKind == okLocker) {
         images.Draw("Lockers", x - 6, y - 2, t.LockerColor - 1);
-        if (IsSpecialForFalling(t)) images.Draw("SpecialLockerMark", x, y, 0);
+        if (IsSpecialForFalling(t))
+            images.Draw("SpecialLockerMark", x - SpecialMarkShift, y - SpecialMarkShift, 0);
     } else if (t.ObjectKind == okFruit) {
         images.Draw("Lockers", x - 6, y - 2, t.LockerColor + 2);
         DrawTileContent(images, t, x, y, uniFruitColor, flowerIdx);

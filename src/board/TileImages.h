@@ -6,6 +6,11 @@
 
 class TVortanImageList;
 
+// "SpecialLockerMark" is larger than a tile, so that the burst of its opening
+// frames fits inside the pattern: its top-left lies this many pixels left of
+// and above the tile's base point, which keeps the mark centred on the tile.
+inline constexpr float SpecialMarkShift = 9;
+
 // Draws what the tile shows inside its opened box at the tile's base point:
 // a fruit (whole or eaten), the uni-fruit in its current colour, a hammer, a
 // flower, a multi-bubble or a tool.

@@ -47,11 +47,11 @@ TEST_F(BoardDraw, TilesAreDrawnWithTheirOffsetsAndLayers) {
     const TDrawCall* fruit = Find("FruitsInside", PX(1), PY(1));
     ASSERT_NE(fruit, nullptr);
     EXPECT_EQ(fruit->PatternIndex, 0);
-    // Locker of colour 2 with a special mark.
+    // Locker of colour 2 with a special mark, its larger pattern centred on the tile.
     const TDrawCall* locker = Find("Lockers", PX(2) - 6, PY(1) - 2);
     ASSERT_NE(locker, nullptr);
     EXPECT_EQ(locker->PatternIndex, 1);
-    EXPECT_NE(Find("SpecialLockerMark", PX(2), PY(1)), nullptr);
+    EXPECT_NE(Find("SpecialLockerMark", PX(2) - 9, PY(1) - 9), nullptr);
     // A hole and an unused tile draw nothing; a blocker neither.
     EXPECT_EQ(Find("Lockers", PX(3) - 6, PY(1) - 2), nullptr);
     EXPECT_EQ(Find("Lockers", PX(4) - 6, PY(1) - 2), nullptr);
@@ -146,8 +146,8 @@ TEST_F(BoardDraw, SelectionSwingsBetween150And255) {
         Board.UpdateAndDraw();
         const TDrawCall* sel = List.LastOf("TileSelection");
         ASSERT_NE(sel, nullptr);
-        EXPECT_EQ(sel->X, PX(2) + 1);
-        EXPECT_EQ(sel->Y, PY(1) - 2);
+        EXPECT_EQ(sel->X, PX(2) - 4);
+        EXPECT_EQ(sel->Y, PY(1) - 7);
         EXPECT_EQ(sel->PatternIndex, 0);
         low = std::min<int>(low, sel->Alpha());
         high = std::max<int>(high, sel->Alpha());

@@ -103,7 +103,7 @@ int MakeBoardShot(const std::vector<TImageSpec>& images, const std::string& game
             double bx = left + (x - 1) * tw, by = top + (y - 1) * tw;
             if (t.Kind == 'L') {
                 pics.Draw(cr, "Lockers", t.Colour - 1, bx - 6, by - 2);
-                if (t.Mark) pics.Draw(cr, "SpecialLockerMark", 0, bx, by);
+                if (t.Mark) pics.Draw(cr, "SpecialLockerMark", 0, bx - 9, by - 9);
                 continue;
             }
             pics.Draw(cr, "Lockers", t.Colour + 2, bx - 6, by - 2);
@@ -134,9 +134,9 @@ int MakeBoardShot(const std::vector<TImageSpec>& images, const std::string& game
     for (int y = 1; y <= 10; ++y)
         for (int x = 1; x <= 10; ++x)
             if (Make(x, y).Frame)
-                pics.Draw(cr, "LockerFrame", (x * 5 + y * 3) % 18, left + (x - 1) * tw - 3,
-                          top + (y - 1) * tw - 6);
-    pics.Draw(cr, "TileSelection", 0, left + 5 * tw + 1, top + 5 * tw - 2);
+                pics.Draw(cr, "LockerFrame", (x * 5 + y * 3) % 18, left + (x - 1) * tw - 7,
+                          top + (y - 1) * tw - 12);
+    pics.Draw(cr, "TileSelection", 0, left + 5 * tw - 4, top + 5 * tw - 7);
     // the round's surroundings
     pics.Draw(cr, "LeftPanel", -1, 0, 0);
     pics.Draw(cr, "ShuffleButton", 0, 26, 369);

@@ -85,16 +85,19 @@ void PathExtents(cairo_t* cr, const TPathFn& path, double& x0, double& y0, doubl
 
 void BlurSurface(cairo_surface_t* surface, double radius) {
     if (radius < 0.5) return;
+    // Three box passes approximate a gaussian of the given radius.
+    BoxBlurSurface(surface, std::max(1, int(std::lround(radius * 0.6))), 3);
+}
+
+void BoxBlurSurface(cairo_surface_t* surface, int r, int passes) {
+    if (r < 1 || passes < 1) return;
     cairo_surface_flush(surface);
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
-    // Three box passes approximate a gaussian of the given radius.
-    int r = std::max(1, int(std::lround(radius * 0.6)));
     std::vector<int> line(std::max(w, h) * channels);
-    std::vector<int> sums(channels);
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < h; ++y) { // horizontal
             unsigned char* row = data + y * stride;
             for (int i = 0; i < w * channels; ++i) line[i] = row[i];
@@ -130,8 +133,10 @@ namespace {
 
 // Renders `paint` (which draws in the caller's user space) into a blurred alpha mask and paints the
 // colour through it, offset by (dx, dy). Works for translated and uniformly scaled contexts.
+// reach > 0 blurs with that many one-pixel box passes instead: the blur then ends exactly `reach`
+// pixels from the shape, for pictures with little room round their shape.
 void PaintBlurredMask(cairo_t* cr, const std::function<void(cairo_t*)>& paint, double x0, double y0,
-                      double x1, double y1, double blur, TColor color, double dx, double dy) {
+                      double x1, double y1, double blur, TColor color, double dx, double dy, int reach = 0) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     double scale = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
@@ -148,7 +153,10 @@ void PaintBlurredMask(cairo_t* cr, const std::function<void(cairo_t*)>& paint, d
     cairo_set_source_rgba(mc, 0, 0, 0, 1);
     paint(mc);
     cairo_destroy(mc);
-    BlurSurface(mask, blur * scale);
+    if (reach > 0)
+        BoxBlurSurface(mask, 1, std::max(1, int(std::lround(reach * scale))));
+    else
+        BlurSurface(mask, blur * scale);
     cairo_save(cr);
     SetColor(cr, color);
     cairo_translate(cr, ux0 + dx, uy0 + dy);
@@ -170,6 +178,30 @@ void SoftShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, double b
             cairo_fill(m);
         },
         x0, y0, x1, y1, blur, WithAlpha(Pal::Shadow, alpha), dx, dy);
+}
+
+void TightShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, int reach, double alpha) {
+    double x0, y0, x1, y1;
+    PathExtents(cr, path, x0, y0, x1, y1);
+    PaintBlurredMask(
+        cr,
+        [&](cairo_t* m) {
+            path(m);
+            cairo_fill(m);
+        },
+        x0, y0, x1, y1, reach, WithAlpha(Pal::Shadow, alpha), dx, dy, reach);
+}
+
+void TightGlow(cairo_t* cr, const TPathFn& path, TColor color, int reach, double strength) {
+    double x0, y0, x1, y1;
+    PathExtents(cr, path, x0, y0, x1, y1);
+    PaintBlurredMask(
+        cr,
+        [&](cairo_t* m) {
+            path(m);
+            cairo_fill(m);
+        },
+        x0, y0, x1, y1, reach, WithAlpha(color, color.A * strength), 0, 0, reach);
 }
 
 void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& draw, double x0, double y0, double x1,
@@ -278,6 +310,25 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha) {
     cairo_restore(cr);
 }
 
+void RadialGlow(cairo_t* cr, double cx, double cy, double inner, double outer, TColor color) {
+    if (outer <= 0) return;
+    cairo_save(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, outer);
+    double at = std::clamp(inner / outer, 0.0, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0, color.R, color.G, color.B, color.A);
+    cairo_pattern_add_color_stop_rgba(g, at, color.R, color.G, color.B, color.A);
+    for (int i = 1; i <= 4; ++i) { // a smooth (cosine) fall-off, no visible ring where it ends
+        double t = i / 4.0;
+        double a = color.A * 0.5 * (1 + std::cos(M_PI * t));
+        cairo_pattern_add_color_stop_rgba(g, at + (1 - at) * t, color.R, color.G, color.B, a);
+    }
+    cairo_set_source(cr, g);
+    cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
 void DrawBody(cairo_t* cr, const TPathFn& path, const TBodyStyle& s) {
     if (s.ShadowAlpha > 0) SoftShadow(cr, path, s.ShadowDx, s.ShadowDy, s.ShadowBlur, s.ShadowAlpha);
     FillVolume(cr, path, s.Base, s.LightX, s.LightY);
@@ -339,7 +390,8 @@ void WoodFrame(cairo_t* cr, double x, double y, double w, double h, double r, do
         RoundedRectPath(c, x, y, w, h, r);
         RoundedRectPath(c, x + border, y + border, w - 2 * border, h - 2 * border, std::max(2.0, r - border));
     };
-    SoftShadow(cr, outer, 2, 3, 4, 0.45);
+    // a shadow that ends 2 px beyond the frame: windows are drawn whole, with a clear border
+    TightShadow(cr, outer, 1, 1.5, 2, 0.5);
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_new_path(cr);
@@ -553,9 +605,9 @@ void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, 
     g_object_unref(layout);
 }
 
-void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style) {
-    if (TextRecorder) TextRecorder(utf8);
-    PangoLayout* layout = MakeLayout(cr, utf8, style);
+namespace {
+
+void DrawLayout(cairo_t* cr, PangoLayout* layout, double cx, double cy, const TTextStyle& style) {
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     double x = cx - logical.width / 2.0 - logical.x, y = cy - ink.height / 2.0 - ink.y;
@@ -564,7 +616,8 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
         pango_cairo_layout_path(c, layout);
     };
     cairo_save(cr);
-    if (style.Shadow) SoftShadow(cr, path, 1.0, 2.0, 2.0, 0.55);
+    // a soft shadow that ends 2 px beyond the offset letters, so captions fit tight patterns
+    if (style.Shadow) TightShadow(cr, path, 1.0, 1.6, 2, 0.55);
     if (style.OutlineWidth > 0) {
         cairo_new_path(cr);
         path(cr);
@@ -583,6 +636,14 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
+}
+
+} // namespace
+
+void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style) {
+    if (TextRecorder) TextRecorder(utf8);
+    PangoLayout* layout = MakeLayout(cr, utf8, style);
+    DrawLayout(cr, layout, cx, cy, style);
     g_object_unref(layout);
 }
 
@@ -638,4 +699,49 @@ uint64_t TRng::NextU64() {
 
 double TRng::Next() {
     return double(NextU64() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void DrawTextSqueezed(cairo_t* cr, const std::string& utf8, double cx, double cy, double x0, double y0,
+                      double x1, double y1, const TTextStyle& style) {
+    if (TextRecorder) TextRecorder(utf8);
+    // The layout is made on an untransformed context: one made on the squeezed context would undo
+    // the squeeze (Pango lays text out for the context's transformation).
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* plain = cairo_create(scratch);
+    PangoLayout* layout = MakeLayout(plain, utf8, style);
+    // Unhinted outlines: grid fitting at the squeezed size would make the letters a little larger
+    // than measured here.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The exact outline of the letters (the pixel extents are rounded), placed as DrawText places
+    // the layout round (cx, cy), then widened by the outline and the shadow.
+    double gx0, gy0, gx1, gy1;
+    cairo_move_to(plain, 0, 0);
+    pango_cairo_layout_path(plain, layout);
+    cairo_path_extents(plain, &gx0, &gy0, &gx1, &gy1);
+    cairo_new_path(plain);
+    double o = style.OutlineWidth, ax = -logical.width / 2.0 - logical.x, ay = -ink.height / 2.0 - ink.y;
+    double left = ax + gx0 - o, top = ay + gy0 - o;
+    // (the shadow's blur is counted a little wider: it is 2 device pixels, a bit more once squeezed)
+    double right = ax + gx1 + o + (style.Shadow ? std::max(0.0, 1.0 + 2.7 - o) : 0);
+    double bottom = ay + gy1 + o + (style.Shadow ? std::max(0.0, 1.6 + 2.7 - o) : 0);
+    double sx = std::min(1.0, (x1 - x0) / (right - left)), sy = std::min(1.0, (y1 - y0) / (bottom - top));
+    // narrower first: letters a little condensed read better than letters a size smaller
+    if (sy < 1) sx = std::min(sx, sy);
+    double ox = std::clamp(cx, x0 - left * sx, x1 - right * sx);
+    double oy = std::clamp(cy, y0 - top * sy, y1 - bottom * sy);
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_scale(cr, sx, sy);
+    DrawLayout(cr, layout, 0, 0, style);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    cairo_destroy(plain);
+    cairo_surface_destroy(scratch);
 }

@@ -31,6 +31,11 @@
 //                                                 (x0, y0)-(x1, y1): for composite pictures.
 //   Glow(cr, path, color, radius, strength)       blurred coloured halo around the shape (additive
 //                                                 looking when the colour is bright).
+//   TightShadow(cr, path, dx, dy, reach, alpha)   a soft shadow that ends exactly `reach` pixels
+//   TightGlow(cr, path, color, reach, strength)   beyond the (offset) shape, and a halo likewise:
+//                                                 for patterns with little room round the shape
+//                                                 (buttons, small icons), whose 1-px border must
+//                                                 stay transparent.
 //   FillVolume(cr, path, base, lightX, lightY)    radial gradient: a lit spot at the relative point
 //                                                 (lightX, lightY) of the bounding box (0..1), base in
 //                                                 the middle, a darker rim; gives the shape its volume.
@@ -41,6 +46,9 @@
 //                                                 rim, outline, highlight. The usual way to paint an
 //                                                 object; TBodyStyle defaults give the house values.
 //   Sparkle(cr, cx, cy, r, alpha)                 four-point twinkle star with a soft centre.
+//   RadialGlow(cr, cx, cy, inner, outer, color)   round halo: full colour to `inner`, fading smoothly
+//                                                 to nothing at `outer`, so it ends where it should
+//                                                 (inside its pattern) instead of being cut.
 //
 // Panels and frames
 //   Panel(cr, x, y, w, h, r, TPanelKind)    a filled rounded panel with bevel and shadow: pkWood (warm
@@ -58,6 +66,8 @@
 //   DrawTextInBox(cr, utf8, w, h, maxPx, style)   centred in a box at the largest size that keeps
 //                                           the box's 1-px border clear (outline and shadow too);
 //                                           TextSizeInBox(...) gives that size without drawing.
+//   DrawTextSqueezed(cr, utf8, cx, cy, x0, y0, x1, y1, style)   DrawText squeezed (narrower first)
+//                                           into a box: digits in fixed cells keep their height.
 //   Faces: LetterFace ("PT Sans Caption Bold") for every Russian caption, title or body; the round
 //   LatinTitleFace ("Comfortaa Bold") only for Latin words (the logos): its Cyrillic letters are
 //   handwritten forms that read as Latin, so a Cyrillic text asked for in it is set in LetterFace.
@@ -66,6 +76,7 @@
 //
 // Raster helpers
 //   BlurSurface(surface, radius)            in-place three-pass box blur of an ARGB32 or A8 surface.
+//   BoxBlurSurface(surface, r, passes)      the same with a chosen radius and number of passes.
 //   TRng                                    deterministic random numbers (splitmix64) from a seed;
 //                                           never use rand() or time: every picture must be the same
 //                                           on every build.
@@ -116,16 +127,16 @@ struct Pal {
     static constexpr TColor Magenta = Hex(0xE0409A);
     static constexpr TColor Cyan = Hex(0x4FF0FF);
     // Fruits: banana, strawberry, apple, grape, orange, plum.
-    static constexpr TColor Banana = Hex(0xFFD93A);
-    static constexpr TColor Strawberry = Hex(0xF0283A);
+    static constexpr TColor Banana = Hex(0xFFEE6E);
+    static constexpr TColor Strawberry = Hex(0xFF4C56);
     static constexpr TColor Apple = Hex(0x7BD234);
-    static constexpr TColor Grape = Hex(0x9B4FE0);
-    static constexpr TColor Orange = Hex(0xFF8A1C);
-    static constexpr TColor Plum = Hex(0x3A5BD8);
+    static constexpr TColor Grape = Hex(0x7432B8);
+    static constexpr TColor Orange = Hex(0xFFA032);
+    static constexpr TColor Plum = Hex(0x1A3090);
     // Lockers: colour 1 ruby red, 2 emerald teal, 3 royal blue-violet (hue and brightness differ).
-    static constexpr TColor Locker1 = Hex(0xD8402C);
-    static constexpr TColor Locker2 = Hex(0x3ECC80);
-    static constexpr TColor Locker3 = Hex(0x3444B0);
+    static constexpr TColor Locker1 = Hex(0xEE6446);
+    static constexpr TColor Locker2 = Hex(0x94F8C4);
+    static constexpr TColor Locker3 = Hex(0x3040A8);
 };
 
 TColor FruitColor(int fruit);   // fruit code 1..6
@@ -141,12 +152,15 @@ void PathExtents(cairo_t* cr, const TPathFn& path, double& x0, double& y0, doubl
 void SoftShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, double blur, double alpha);
 void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& draw, double x0, double y0, double x1,
                 double y1, double dx, double dy, double blur, double alpha);
+void TightShadow(cairo_t* cr, const TPathFn& path, double dx, double dy, int reach, double alpha);
+void TightGlow(cairo_t* cr, const TPathFn& path, TColor color, int reach, double strength);
 void Glow(cairo_t* cr, const TPathFn& path, TColor color, double radius, double strength);
 void FillVolume(cairo_t* cr, const TPathFn& path, TColor base, double lightX = 0.35, double lightY = 0.3);
 void RimShade(cairo_t* cr, const TPathFn& path, TColor color, double width);
 void Outline(cairo_t* cr, const TPathFn& path, TColor color, double width);
 void Highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, double alpha);
 void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha);
+void RadialGlow(cairo_t* cr, double cx, double cy, double inner, double outer, TColor color);
 
 struct TBodyStyle {
     TColor Base = Pal::Gold;
@@ -179,6 +193,10 @@ struct TTextStyle {
 };
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style);
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);
+// DrawText centred on (cx, cy), squeezed just enough (narrower, and shorter if it must) that the
+// ink, its outline and its shadow stay inside (x0, y0)-(x1, y1): digits in fixed cells.
+void DrawTextSqueezed(cairo_t* cr, const std::string& utf8, double cx, double cy, double x0, double y0,
+                      double x1, double y1, const TTextStyle& style);
 // Sets utf8 centred in the box (0, 0) .. (w, h) at the largest size <= maxPx (in steps of a quarter
 // pixel) at which everything it paints, outline and shadow included, keeps off the box's 1-px
 // border. Returns the size used.
@@ -191,6 +209,8 @@ bool HasCyrillic(const std::string& utf8);
 void SetTextRecorder(std::function<void(const std::string&)> recorder);
 
 void BlurSurface(cairo_surface_t* surface, double radius);
+// `passes` box blurs of radius r: the blur reaches exactly r * passes pixels.
+void BoxBlurSurface(cairo_surface_t* surface, int r, int passes);
 
 class TRng {
 public:

@@ -8,8 +8,11 @@
 
 namespace {
 
+// The selection frame round a tile. The 56 x 56 pattern is drawn 4 px left of and 7 px above the
+// tile, 5 px further out than the frame itself, so the frame's glow fades out inside the pattern.
 void Selection(cairo_t* cr, int kind) {
-    // drawn 1 px right of and 2 px above the tile: the box body sits at (-0.5..44.5, 3.5..48.5)
+    cairo_translate(cr, 5, 5);
+    // the box body then sits at (-0.5..44.5, 3.5..48.5) from here
     TColor c = kind == 0 ? Hex(0xFFF27A) : Hex(0xFF4A3A);
     auto ring = [](cairo_t* cc) {
         cairo_set_fill_rule(cc, CAIRO_FILL_RULE_EVEN_ODD);
@@ -18,7 +21,7 @@ void Selection(cairo_t* cr, int kind) {
     };
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    Glow(cr, ring, WithAlpha(c, 0.9), 2.5, 0.9);
+    TightGlow(cr, ring, WithAlpha(c, 0.9), 3, 0.9);
     cairo_new_path(cr);
     ring(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 46);
@@ -113,11 +116,11 @@ void CyanSpark(cairo_t* cr, int frame) {
 
 void LittleStar(cairo_t* cr, int frame) {
     if (frame == 0) {
-        Sparkle(cr, 8, 8, 7.5, 1);
+        Sparkle(cr, 8, 8, 6.5, 1);
         return;
     }
-    auto star = [](cairo_t* c) { StarPath(c, 8, 8.5, 3, 6.8, 5, 0); };
-    Glow(cr, star, Hex(0xFFF6A0), 1.5, 0.8);
+    auto star = [](cairo_t* c) { StarPath(c, 8, 8.3, 2.7, 6.0, 5, 0); };
+    TightGlow(cr, star, Hex(0xFFF6A0), 1, 0.8);
     TBodyStyle s;
     s.Base = Hex(0xFFE04A);
     s.OutlineColor = Hex(0xB86A0A);
@@ -170,7 +173,7 @@ void SwapFlash(cairo_t* cr, int fruit, double w, double h, bool horizontal) {
 
 ARTGEN_FAMILY(BoardEffects) {
     const char* folder = "Images";
-    Sink.Sheet("TileSelection", folder, 2, 1, 46, 46,
+    Sink.Sheet("TileSelection", folder, 2, 1, 56, 56,
                [](cairo_t* cr, const TCell& c) { Selection(cr, c.Index); });
     Sink.Sheet("TileShine", folder, 2, 1, 46, 46,
                [](cairo_t* cr, const TCell& c) { TileShine(cr, c.Index); });

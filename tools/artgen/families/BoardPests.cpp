@@ -140,12 +140,12 @@ void WormBiting(cairo_t* cr, int frame, double w, double h) {
     if (frame == 1) Crumbs(cr, hx, hy + 8, 2);
     if (frame == 3)
         for (int k = 0; k < 3; ++k)
-            Sparkle(cr, hx + 12 * std::cos(k * 2.1), hy - 14 + 4 * std::sin(k * 2.1), 4, 0.9);
+            Sparkle(cr, hx + 12 * std::cos(k * 2.1), hy - 10 + 3 * std::sin(k * 2.1), 3.6, 0.9);
 }
 
 // The web over a tile; frames 1..5 tear it apart strand by strand and fade it out.
 void Web(cairo_t* cr, int frame, double w, double h) {
-    double cx = w / 2, cy = h / 2, R = w / 2 - 1;
+    double cx = w / 2, cy = h / 2, R = w / 2 - 2.8; // strands and their round ends clear the border
     double fade = 1.0 - frame * 0.15;
     TRng rng(12);
     const int spokes = 8;

@@ -10,7 +10,7 @@
 namespace {
 
 void Shine(cairo_t* cr, double w, double h) {
-    double cx = w / 2, cy = h / 2, R = w / 2;
+    double cx = w / 2, cy = h / 2, R = w / 2 - 2; // the rays fade out before the pattern's edge
     for (int i = 0; i < 12; ++i) {
         double a = i * M_PI / 6, s = 0.13;
         cairo_move_to(cr, cx, cy);

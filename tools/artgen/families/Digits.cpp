@@ -18,11 +18,14 @@ TTextStyle DigitStyle(double px, TColor top, TColor bottom, double outline) {
     return ts;
 }
 
-void Digit(cairo_t* cr, const std::string& s, double cx, double cy, const TTextStyle& ts) {
-    DrawText(cr, s, cx, cy, ts);
+// A digit centred in its w x h cell, squeezed if need be so that its outline and shadow keep the
+// cell's 1-px border clear (the counters set the digits edge to edge).
+void Digit(cairo_t* cr, const std::string& s, double w, double h, const TTextStyle& ts) {
+    DrawTextSqueezed(cr, s, w / 2, h / 2, 1.5, 1.5, w - 1.5, h - 1.5, ts);
 }
 
-// A digit rolling past: the strip of neighbouring digits smeared vertically, three phases.
+// A digit rolling past: the strip of neighbouring digits smeared vertically, three phases. The
+// strip fades out towards the cell's top and bottom, as if seen through the counter's window.
 void RollingDigit(cairo_t* cr, int phase, double w, double h, const TTextStyle& ts) {
     cairo_push_group(cr);
     for (int k = -1; k <= 1; ++k)
@@ -30,11 +33,23 @@ void RollingDigit(cairo_t* cr, int phase, double w, double h, const TTextStyle& 
             cairo_save(cr);
             double y = h / 2 + k * h * 0.75 + phase * h * 0.25 + (s - 2) * 2.2;
             cairo_push_group(cr);
-            Digit(cr, std::to_string((phase * 3 + k + 10) % 10), w / 2, y, ts);
+            DrawTextSqueezed(cr, std::to_string((phase * 3 + k + 10) % 10), w / 2, y, 1.5, -1e4, w - 1.5, 1e4,
+                             ts);
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, 0.28);
             cairo_restore(cr);
         }
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1.5 / h, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0.3, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.7, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1 - 1.5 / h, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }
@@ -42,9 +57,8 @@ void RollingDigit(cairo_t* cr, int phase, double w, double h, const TTextStyle& 
 void Sheet(TArtSink& sink, const std::string& name, int w, int h, double px, TColor top, TColor bottom,
            double outline) {
     TTextStyle ts = DigitStyle(px, top, bottom, outline);
-    sink.Sheet(name, "Images", 10, 1, w, h, [ts](cairo_t* cr, const TCell& c) {
-        Digit(cr, std::to_string(c.Index), c.W / 2, c.H / 2, ts);
-    });
+    sink.Sheet(name, "Images", 10, 1, w, h,
+               [ts](cairo_t* cr, const TCell& c) { Digit(cr, std::to_string(c.Index), c.W, c.H, ts); });
 }
 
 void BlurSheet(TArtSink& sink, const std::string& name, int w, int h, double px, TColor top, TColor bottom,
@@ -67,6 +81,6 @@ ARTGEN_FAMILY(Digits) {
     // Floating money: ten digits and a plus sign, golden.
     TTextStyle money = DigitStyle(22, Hex(0xFFF6C0), Hex(0xFFB21A), 2.2);
     Sink.Sheet("MoneyEffect", "Images", 11, 1, 18, 24, [money](cairo_t* cr, const TCell& c) {
-        Digit(cr, c.Index < 10 ? std::to_string(c.Index) : std::string("+"), c.W / 2, c.H / 2, money);
+        Digit(cr, c.Index < 10 ? std::to_string(c.Index) : std::string("+"), c.W, c.H, money);
     });
 }

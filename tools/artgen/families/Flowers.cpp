@@ -95,7 +95,7 @@ void FlowerRooted(cairo_t* cr, int flower, double w, double h) {
 
 void FlowerBig(cairo_t* cr, int flower, double w, double h) {
     double cx = w / 2;
-    Stem(cr, cx, h - 4, cx, h * 0.4, 5);
+    Stem(cr, cx, h - 6, cx, h * 0.4, 5);
     Leaf(cr, cx - 2, h - 22, -2.55, 30);
     Leaf(cr, cx + 2, h - 34, -0.55, 28);
     DrawFlowerHead(cr, flower, cx, h * 0.34, w * 0.3);
@@ -126,12 +126,70 @@ void Shine(cairo_t* cr, double w, double h) {
     cairo_pattern_destroy(core);
 }
 
+// A little wooden marker in an empty slot: a stake with a cream tag on which a flower is painted,
+// so the slot says what belongs there.
+void SlotMarker(cairo_t* cr, double x, double earth, uint64_t seed) {
+    auto stake = [=](cairo_t* c) { RoundedRectPath(c, x - 1.4, earth - 14, 2.8, 16, 1.2); };
+    TBodyStyle ss;
+    ss.Base = Pal::WoodLight;
+    ss.OutlineWidth = 1;
+    ss.RimWidth = 0;
+    ss.ShadowAlpha = 0.3;
+    ss.ShadowBlur = 1;
+    ss.HighlightAlpha = 0.3;
+    DrawBody(cr, stake, ss);
+    TRng rng(seed);
+    double tilt = rng.Range(-0.12, 0.12);
+    cairo_save(cr);
+    cairo_translate(cr, x, earth - 21);
+    cairo_rotate(cr, tilt);
+    auto tag = [](cairo_t* c) {
+        cairo_move_to(c, -8, -6);
+        cairo_line_to(c, 8, -6);
+        cairo_line_to(c, 8, 4);
+        cairo_line_to(c, 0, 8);
+        cairo_line_to(c, -8, 4);
+        cairo_close_path(c);
+    };
+    TBodyStyle ts;
+    ts.Base = Pal::Cream;
+    ts.OutlineWidth = 1.1;
+    ts.RimWidth = 1.2;
+    ts.ShadowAlpha = 0.35;
+    ts.ShadowBlur = 1;
+    ts.HighlightAlpha = 0.5;
+    DrawBody(cr, tag, ts);
+    // the painted flower: five pale petals round a yellow dot, a green stroke for the stem
+    cairo_move_to(cr, 0, 5);
+    cairo_line_to(cr, 0, 0);
+    SetColor(cr, WithAlpha(Pal::Leaf, 0.8));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 - M_PI / 2;
+        EllipsePath(cr, std::cos(a) * 2.6, -1.5 + std::sin(a) * 2.6, 1.7, 1.7);
+    }
+    SetColor(cr, Hex(0xF58AB0));
+    cairo_fill(cr);
+    EllipsePath(cr, 0, -1.5, 1.2, 1.2);
+    SetColor(cr, Pal::Gold);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // Planter slots: a wooden trough with dark earth; piece 0 has the left end, 2 the right end and
-// 1 is the middle (71 px of art, the rest transparent because slots advance by 71 px).
+// 1 is the middle. Slots advance by 71 px, so pieces 0 and 1 end at 71 px (the rest is left
+// empty for the next piece) and nothing in the wood changes along a piece: a vertical gradient,
+// level seams, no shading or outline where two pieces meet.
 void Planter(cairo_t* cr, int piece, double w, double h) {
-    double x0 = piece == 0 ? 4 : 0, x1 = piece == 1 ? 71 : (piece == 2 ? w - 4 : w);
-    double top = h * 0.55, bottom = h - 5;
+    const double advance = 71;
+    double x0 = piece == 0 ? 4 : -6, x1 = piece == 2 ? w - 4 : w + 6;
+    double top = h * 0.55, bottom = h - 7;
     double rl = piece == 0 ? 8 : 0, rr = piece == 2 ? 8 : 0;
+    if (piece != 2) {
+        cairo_rectangle(cr, 0, 0, advance, h);
+        cairo_clip(cr);
+    }
     auto box = [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, x0 + rl, top);
@@ -145,42 +203,50 @@ void Planter(cairo_t* cr, int piece, double w, double h) {
         if (rl > 0) cairo_arc(c, x0 + rl, top + rl, rl, M_PI, 1.5 * M_PI);
         cairo_close_path(c);
     };
-    TBodyStyle s;
-    s.Base = Pal::Wood;
-    s.OutlineWidth = 1.5;
-    s.RimWidth = 2;
-    s.ShadowAlpha = 0.45;
-    s.ShadowBlur = 2.5;
-    s.ShadowDy = 2.5;
-    s.LightY = 0.1;
-    s.HighlightAlpha = 0.4;
-    DrawBody(cr, box, s);
-    // earth showing at the top, a plank seam, a brass band
+    TightShadow(cr, box, 0, 1.5, 2, 0.45);
     cairo_save(cr);
     box(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, top, w, 7);
+    cairo_pattern_t* wood = cairo_pattern_create_linear(0, top, 0, bottom);
+    TColor lit = Mix(Pal::WoodLight, Pal::Wood, 0.3), low = Mix(Pal::Wood, Pal::WoodDark, 0.55);
+    cairo_pattern_add_color_stop_rgb(wood, 0, lit.R, lit.G, lit.B);
+    cairo_pattern_add_color_stop_rgb(wood, 1, low.R, low.G, low.B);
+    cairo_set_source(cr, wood);
+    cairo_paint(cr);
+    cairo_pattern_destroy(wood);
+    // earth showing at the top, a plank seam, the ends shaded towards their outer side
+    cairo_rectangle(cr, -10, top, w + 20, 7);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, top + 7);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.14, 0.06);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.42, 0.26, 0.12);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    cairo_move_to(cr, 0, top + 7.5);
-    cairo_line_to(cr, w, top + 7.5);
+    cairo_move_to(cr, -10, top + 7.5);
+    cairo_line_to(cr, w + 10, top + 7.5);
     SetColor(cr, WithAlpha(Pal::WoodLight, 0.9));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_move_to(cr, 0, (top + 7 + bottom) / 2 + 2);
-    cairo_line_to(cr, w, (top + 7 + bottom) / 2 + 2);
+    cairo_move_to(cr, -10, (top + 7 + bottom) / 2 + 2);
+    cairo_line_to(cr, w + 10, (top + 7 + bottom) / 2 + 2);
     SetColor(cr, WithAlpha(Pal::WoodDark, 0.8));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    for (int side = 0; side < 2; ++side) {
+        if (side == 0 ? piece != 0 : piece != 2) continue;
+        double ex = side == 0 ? x0 : x1, dir = side == 0 ? 1 : -1;
+        cairo_pattern_t* e = cairo_pattern_create_linear(ex, 0, ex + dir * 7, 0);
+        cairo_pattern_add_color_stop_rgba(e, 0, 0.16, 0.07, 0.02, 0.45);
+        cairo_pattern_add_color_stop_rgba(e, 1, 0.16, 0.07, 0.02, 0);
+        cairo_set_source(cr, e);
+        cairo_paint(cr);
+        cairo_pattern_destroy(e);
+    }
     cairo_restore(cr);
     Outline(cr, box, Pal::Ink, 1.5);
     // grass tufts along the rim
     TRng rng(uint64_t(piece) + 31);
-    for (double x = x0 + 4; x < x1 - 3; x += rng.Range(5, 9)) {
+    for (double x = std::max(x0, 0.0) + 4; x < std::min(x1, advance + 3) - 3; x += rng.Range(5, 9)) {
         for (int b = -1; b <= 1; ++b) {
             cairo_move_to(cr, x, top + 1);
             cairo_line_to(cr, x + b * 2.5 + rng.Range(-1, 1), top - rng.Range(3, 7));
@@ -190,14 +256,7 @@ void Planter(cairo_t* cr, int piece, double w, double h) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-    // a faded flower stamp on each slot so an empty slot says what belongs there
-    double sx = piece == 0 ? 41 : (piece == 1 ? 35.5 : 35.5);
-    auto dent = [=](cairo_t* c) { EllipsePath(c, sx, top - 14, 11, 11); };
-    cairo_save(cr);
-    dent(cr);
-    cairo_set_source_rgba(cr, 0.2, 0.1, 0.05, 0.18);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    SlotMarker(cr, piece == 0 ? 41 : 35.5, top + 2, uint64_t(piece) + 5);
 }
 
 } // namespace

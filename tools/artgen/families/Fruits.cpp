@@ -17,14 +17,14 @@ ARTGEN_FAMILY(Fruits) {
         DrawFruit(cr, c.Index + 1, 23, 22, 37, p);
     });
     Sink.Sheet("FruitsOutside", folder, 6, 1, 48, 48,
-               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 24, 23, 40); });
+               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 24, 22.5, 39.5); });
     Sink.Sheet("SwapEatenFruits", folder, 6, 1, 48, 48, [](cairo_t* cr, const TCell& c) {
         TFruitPose p;
         p.Eaten = true;
-        DrawFruit(cr, c.Index + 1, 24, 23, 40, p);
+        DrawFruit(cr, c.Index + 1, 24, 22.5, 39.5, p);
     });
     Sink.Sheet("FruitsOutsideBig", folder, 6, 1, 52, 52,
-               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 26, 25, 45); });
+               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 26, 24.75, 43.5); });
     // Slot pictures of the fruit gather panel: six fruits and the spider.
     Sink.Sheet("FruitGather", folder, 7, 1, 50, 50, [](cairo_t* cr, const TCell& c) {
         if (c.Index < 6)
@@ -34,16 +34,15 @@ ARTGEN_FAMILY(Fruits) {
     });
     // The same, lit up with a golden halo: shown when a slot reminds the player of itself.
     Sink.Sheet("PulsingFruits", folder, 7, 1, 50, 50, [](cairo_t* cr, const TCell& c) {
-        auto halo = [](cairo_t* cc) { EllipsePath(cc, 25, 25, 19, 19); };
-        Glow(cr, halo, WithAlpha(Hex(0xFFF0A0), 0.9), 4, 1.0);
+        RadialGlow(cr, 25, 25, 15, 23.5, WithAlpha(Hex(0xFFF0A0), 0.95));
         TFruitPose p;
         p.Brightness = 0.12;
         if (c.Index < 6)
-            DrawFruit(cr, c.Index + 1, 25, 24, 42, p);
+            DrawFruit(cr, c.Index + 1, 25, 23.5, 41, p);
         else
-            DrawSpiderIcon(cr, 25, 25, 42);
+            DrawSpiderIcon(cr, 25, 25, 41);
         Sparkle(cr, 39, 10, 7, 0.9);
     });
     Sink.Sheet("ComboFruit", folder, 6, 1, 60, 60,
-               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 30, 29, 52); });
+               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 30, 28.5, 50); });
 }

@@ -59,12 +59,13 @@ void Medal(cairo_t* cr, double cx, double cy, double r, int kind, bool ribbon) {
         }
     }
     auto disc = [=](cairo_t* k) { EllipsePath(k, cx, cy, r, r); };
+    TightShadow(cr, disc, 0.8, 1.2, 2, 0.4);
     TBodyStyle st;
     st.Base = metal;
     st.OutlineColor = Darker(metal, 0.65);
     st.OutlineWidth = std::max(1.2, r * 0.08);
     st.RimWidth = r * 0.15;
-    st.ShadowAlpha = 0.4;
+    st.ShadowAlpha = 0;
     DrawBody(cr, disc, st);
     cairo_new_path(cr);
     StarPath(cr, cx, cy + r * 0.03, r * 0.25, r * 0.58, 5, 0);
@@ -341,7 +342,7 @@ ARTGEN_FAMILY(LevelSelection) {
     Sink.Sheet("LevelDot", "Images", 3, 1, 44, 44, [](cairo_t* cr, const TCell& c) {
         double cx = c.W / 2, cy = c.H / 2;
         if (c.Index == 2) {
-            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 12, cx, cy, 22);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 12, cx, cy, 20.5);
             cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.8, 0);
             cairo_pattern_add_color_stop_rgba(g, 0.4, 1, 0.95, 0.6, 1);
             cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.4, 0);
@@ -352,7 +353,9 @@ ARTGEN_FAMILY(LevelSelection) {
         }
         bool open = c.Index == 1;
         auto disc = [=](cairo_t* k) { EllipsePath(k, cx, cy, 17, 17); };
+        TightShadow(cr, disc, 0.8, 1.2, 2, 0.35);
         TBodyStyle st;
+        st.ShadowAlpha = 0;
         st.Base = open ? Hex(0xFF7A2A) : Hex(0x9C968E);
         st.OutlineWidth = 1.8;
         st.RimWidth = 3;
@@ -376,9 +379,9 @@ ARTGEN_FAMILY(LevelSelection) {
         }
     });
     Sink.Sheet("LevelSelDotMedal", "Images", 3, 1, 40, 40,
-               [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 3, 14, c.Index, true); });
+               [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 1.5, 14, c.Index, true); });
     Sink.Sheet("LevelSelMedal", "Images", 3, 1, 56, 56,
-               [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 5, 20, c.Index, true); });
+               [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 3, 20, c.Index, true); });
 
     Sink.Sheet("IslandLogo", "Images", 1, 6, 280, 96, [](cairo_t* cr, const TCell& c) {
         static const char* names[6] = {"Тропический остров", "Радужный остров", "Остров джунглей",
@@ -410,7 +413,11 @@ ARTGEN_FAMILY(LevelSelection) {
     Sink.Sheet("LevelSelLevelInfo", "Images", 10, 1, 16, 24, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(1.8);
         ts.FillBottom = Pal::Gold;
-        LeftText(cr, std::string(1, char('0' + c.Index)), 1.5, c.H / 2, 22, ts);
+        ts.Font = LetterFace + " " + std::to_string(22 * 0.75);
+        double w, h;
+        MeasureText(cr, std::string(1, char('0' + c.Index)), ts, w, h);
+        DrawTextSqueezed(cr, std::string(1, char('0' + c.Index)), 1.5 + w / 2, c.H / 2, 1.5, 1.5, c.W - 1.5,
+                         c.H - 1.5, ts);
     });
     Sink.Sheet("LevelSelPanelCaps", "Images", 1, 4, 116, 24, [](cairo_t* cr, const TCell& c) {
         static const char* caps[4] = {"Не пройден", "Время", "На скорость!", "Испытание!"};
@@ -442,12 +449,14 @@ ARTGEN_FAMILY(LevelSelection) {
         ts.FillBottom = Hex(0xFFE9A0);
         ts.Shadow = false;
         ts.Font = LetterFace + " " + std::to_string(14 * 0.75);
-        DrawText(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, ts);
+        DrawTextSqueezed(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, 1.5, 1.5, c.W - 1.5,
+                         c.H - 1.5, ts);
     });
     Sink.Sheet("QuenShortcutPanel", "Images", 1, 1, 174, 44, [](cairo_t* cr, const TCell& c) {
-        Plaque(cr, 2, 2, c.W - 4, 60, 18);
-        Slot(cr, 10, 4, 154, 38, 16);
-        LeafSprig(cr, 4, 10, M_PI * 0.9, 14, 3, 80);
-        LeafSprig(cr, c.W - 4, 10, 0.1, 14, 3, 81);
+        // its bottom edge is the screen's; a clear pixel round the other sides
+        Plaque(cr, 3, 3, c.W - 8, 60, 18);
+        Slot(cr, 10, 5, 152, 37, 16);
+        LeafSprig(cr, 8, 9, 0.55, 12, 3, 80);
+        LeafSprig(cr, c.W - 10, 9, M_PI - 0.55, 12, 3, 81);
     });
 }

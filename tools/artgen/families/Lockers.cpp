@@ -5,15 +5,25 @@
 #include "core/Style.h"
 #include "motifs/LockerArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// Lockers patterns are 58 x 52 and are drawn 6 px left of and 2 px above the tile.
+// Every pattern keeps a transparent 1-px border, so each picture is a little larger than the tile
+// and drawn up and left of it by the offsets below (the game uses the same numbers):
+// Lockers patterns are 58 x 56 and are drawn 6 px left of and 2 px above the tile.
 const double LockerOX = 6, LockerOY = 2;
-// LockerDoors and LockerCrack are drawn 1 px right of and 2 px above the tile.
-const double DoorsOX = -1, DoorsOY = 2;
+// LockerDoors patterns are 50 x 50 and are drawn 2 px left of and 1 px above the tile, so the whole
+// front of the closed box, outline included, lies over the opened box.
+const double DoorsOX = 2, DoorsOY = 1;
+// LockerCrack patterns are 46 x 46 at the tile: the cracks stay inside the front's rim.
+// SpecialLockerMark patterns are 64 x 64, drawn 9 px left of and above the tile: room for the burst.
+const double MarkOX = 9, MarkOY = 9;
+// LockerFrame patterns are 60 x 68, drawn 7 px left of and 12 px above the tile: the crest gem and
+// the leaf sprigs on the lower corners fit with their glow and shadow.
+const double FrameOX = 7, FrameOY = 12;
 
 struct TPoint {
     double X, Y;
@@ -22,7 +32,11 @@ struct TPoint {
 // Crack lines of the locker front, grown from the clasp: frame 0 a first split, frame 5 the
 // doors shattered with light showing through.
 void Crack(cairo_t* cr, int frame) {
-    const double cx = 23 + DoorsOX, cy = 14 + DoorsOY;
+    const double cx = 23, cy = 15; // the keyhole
+    // The cracks run in the doors and the lid, never past the box's rim.
+    RoundedRectPath(cr, 2.5, 3.5, 41, 41, 5);
+    cairo_clip(cr);
+    cairo_new_path(cr);
     double grow = (frame + 1) / 6.0;
     TRng rng(4242);
     struct TBranch {
@@ -107,10 +121,13 @@ const std::vector<std::vector<TPoint>> PieceShapes = {
 
 void Piece(cairo_t* cr, int colour, int kind, double cw, double ch) {
     const auto& shape = PieceShapes[kind];
-    double mx = 0, my = 0;
-    for (const auto& p : shape) mx += p.X, my += p.Y;
-    mx /= shape.size();
-    my /= shape.size();
+    // centred on its bounding box, so the piece and its shadow keep clear of every side
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& p : shape) {
+        x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+    }
+    double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
     auto path = [&](cairo_t* c) {
         cairo_move_to(c, shape[0].X, shape[0].Y);
         for (size_t i = 1; i < shape.size(); ++i) cairo_line_to(c, shape[i].X, shape[i].Y);
@@ -131,8 +148,9 @@ void Piece(cairo_t* cr, int colour, int kind, double cw, double ch) {
 // The round seal on a locker that hides something special: a golden star in a rainbow ring.
 // Frame 0 rests; frames 1..5 flare up and burst as the locker opens.
 void SpecialMark(cairo_t* cr, int frame) {
-    const double cx = 23, cy = 27;
-    double swell = frame == 0 ? 0 : (frame == 1 ? 0.25 : 0.25 + (frame - 1) * 0.18);
+    const double cx = MarkOX + 23, cy = MarkOY + 27;
+    const double swells[6] = {0, 0.2, 0.36, 0.5, 0.6, 0.68};
+    double swell = swells[frame % 6];
     double fade = frame <= 2 ? 1.0 : 1.0 - (frame - 2) * 0.28;
     double r = 9.5 * (1 + swell);
     // rainbow halo ring
@@ -151,7 +169,7 @@ void SpecialMark(cairo_t* cr, int frame) {
     }
     cairo_restore(cr);
     if (frame >= 2) { // expanding burst ring
-        double br = r + 4 + (frame - 2) * 5;
+        double br = r + 3 + (frame - 2) * 2;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, br, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 0.8, 0.8 * fade);
@@ -159,7 +177,7 @@ void SpecialMark(cairo_t* cr, int frame) {
         cairo_stroke(cr);
     }
     auto disc = [=](cairo_t* c) { EllipsePath(c, cx, cy, r, r); };
-    Glow(cr, disc, WithAlpha(Hex(0xFFF0A0), 0.9 * fade), 3 + swell * 6, 0.9);
+    Glow(cr, disc, WithAlpha(Hex(0xFFF0A0), 0.9 * fade), 3 + swell * 1.5, 0.9);
     TBodyStyle ds;
     ds.Base = WithAlpha(Hex(0x7A3CC8), fade);
     ds.OutlineWidth = 1.2;
@@ -186,7 +204,7 @@ void SpecialMark(cairo_t* cr, int frame) {
 // The golden frame around a tile to clear; 18 looping frames: a glint runs round the frame and
 // the crest gem twinkles.
 void TileFrame(cairo_t* cr, int frame) {
-    const double x = 2, y = 4.5, w = 48, h = 49.5, r = 9;
+    const double x = FrameOX - 1, y = FrameOY - 1.5, w = 48, h = 49.5, r = 9;
     auto ring = [=](cairo_t* c) {
         cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
         RoundedRectPath(c, x, y, w, h, r);
@@ -241,11 +259,11 @@ void TileFrame(cairo_t* cr, int frame) {
     cairo_restore(cr);
     // leaf sprigs on the lower corners
     for (int side = 0; side < 2; ++side) {
-        double lx = side ? x + w - 3 : x + 3, ly = y + h - 3;
+        double lx = side ? x + w - 3 : x + 3, ly = y + h - 4;
         for (int k = 0; k < 2; ++k) {
             cairo_save(cr);
             cairo_translate(cr, lx, ly);
-            cairo_rotate(cr, (side ? -1 : 1) * (k ? 0.3 : 1.2) + (side ? M_PI : 0));
+            cairo_rotate(cr, (side ? -1 : 1) * (k ? 0.12 : 0.62) + (side ? M_PI : 0));
             auto leaf = [](cairo_t* c) {
                 cairo_move_to(c, 0, 0);
                 cairo_curve_to(c, 2.5, -3.2, 7, -3.2, 9, 0);
@@ -259,6 +277,7 @@ void TileFrame(cairo_t* cr, int frame) {
             ls.RimWidth = 0;
             ls.ShadowAlpha = 0.3;
             ls.ShadowBlur = 0.8;
+            ls.ShadowDy = 1.0;
             ls.HighlightAlpha = 0.5;
             DrawBody(cr, leaf, ls);
             cairo_restore(cr);
@@ -267,13 +286,13 @@ void TileFrame(cairo_t* cr, int frame) {
     // crest gem on top
     double tw = 0.5 + 0.5 * std::sin(frame / 18.0 * 2 * M_PI * 2);
     auto gem = [=](cairo_t* c) {
-        cairo_move_to(c, 26, y - 4);
-        cairo_line_to(c, 31, y + 1);
-        cairo_line_to(c, 26, y + 6.5);
-        cairo_line_to(c, 21, y + 1);
+        cairo_move_to(c, x + 24, y - 3);
+        cairo_line_to(c, x + 29, y + 2);
+        cairo_line_to(c, x + 24, y + 7.5);
+        cairo_line_to(c, x + 19, y + 2);
         cairo_close_path(c);
     };
-    Glow(cr, gem, WithAlpha(Hex(0x80F0FF), 0.5 + 0.5 * tw), 3, 0.8);
+    Glow(cr, gem, WithAlpha(Hex(0x80F0FF), 0.5 + 0.5 * tw), 2.5, 0.8);
     TBodyStyle gs;
     gs.Base = Hex(0x28C8E8);
     gs.OutlineColor = Hex(0x0A3A5A);
@@ -283,27 +302,27 @@ void TileFrame(cairo_t* cr, int frame) {
     gs.ShadowBlur = 1;
     gs.HighlightAlpha = 1;
     DrawBody(cr, gem, gs);
-    Sparkle(cr, 28.5, y - 1.5, 2 + 4 * tw, 0.4 + 0.6 * tw);
+    Sparkle(cr, x + 26.5, y - 0.5, 2 + 4 * tw, 0.4 + 0.6 * tw);
 }
 
 } // namespace
 
 ARTGEN_FAMILY(Lockers) {
     const char* folder = "Images";
-    Sink.Sheet("Lockers", folder, 3, 3, 58, 52, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("Lockers", folder, 3, 3, 58, 56, [](cairo_t* cr, const TCell& c) {
         int colour = c.Col + 1;
         if (c.Row == 0)
             DrawClosedLocker(cr, colour, LockerOX, LockerOY);
         else
             DrawOpenedBox(cr, colour, LockerOX, LockerOY, c.Row == 2 ? 0.85 : 0);
     });
-    Sink.Sheet("LockerDoors", folder, 3, 1, 46, 46,
+    Sink.Sheet("LockerDoors", folder, 3, 1, 50, 50,
                [](cairo_t* cr, const TCell& c) { DrawLockerFront(cr, c.Index + 1, DoorsOX, DoorsOY); });
     Sink.Sheet("LockerCrack", folder, 6, 1, 46, 46, [](cairo_t* cr, const TCell& c) { Crack(cr, c.Index); });
-    Sink.Sheet("LockerPieces", folder, 6, 3, 26, 26,
+    Sink.Sheet("LockerPieces", folder, 6, 3, 34, 34,
                [](cairo_t* cr, const TCell& c) { Piece(cr, c.Row + 1, c.Col, c.W, c.H); });
-    Sink.Sheet("SpecialLockerMark", folder, 6, 1, 46, 46,
+    Sink.Sheet("SpecialLockerMark", folder, 6, 1, 64, 64,
                [](cairo_t* cr, const TCell& c) { SpecialMark(cr, c.Index); });
-    Sink.Sheet("LockerFrame", folder, 18, 1, 52, 56,
+    Sink.Sheet("LockerFrame", folder, 18, 1, 60, 68,
                [](cairo_t* cr, const TCell& c) { TileFrame(cr, c.Index); });
 }

@@ -22,7 +22,7 @@ namespace {
 // A bamboo-like post from (x, y0) to (x, y1) with joints.
 void Post(cairo_t* cr, double x, double y0, double y1, double w, uint64_t seed) {
     auto body = [=](cairo_t* k) { RoundedRectPath(k, x - w / 2, y0, w, y1 - y0, w / 2); };
-    SoftShadow(cr, body, 2, 3, 3, 0.45);
+    TightShadow(cr, body, 2, 3, 2, 0.45);
     cairo_save(cr);
     cairo_new_path(cr);
     body(cr);
@@ -60,26 +60,29 @@ void Knot(cairo_t* cr, double x, double y, double h) {
 ARTGEN_FAMILY(MainMenu) {
     Sink.Sheet("WelcomePanel", "Images/Menu", 1, 1, 270, 64, [](cairo_t* cr, const TCell& c) {
         // A board hanging from the top edge of the screen, its top edge above the picture.
-        Plaque(cr, -20, -20, c.W - 6, 80, 18);
+        // It touches only the screen's edges (left and top): its shadow and ornaments end a pixel
+        // inside the right and bottom sides.
+        Plaque(cr, -20, -20, c.W + 14, 76, 18);
         Slot(cr, 82, 12, 170, 25, 9);
         TTextStyle ts = CaptionStyle(1.8);
         double w, h;
         ts.Font = LetterFace + " " + std::to_string(14 * 0.75);
         MeasureText(cr, "Привет,", ts, w, h);
         DrawText(cr, "Привет,", 78 - w / 2, 24, ts);
-        LeafSprig(cr, c.W - 10, 8, M_PI * 0.6, 20, 4, 5);
-        Flower(cr, c.W - 12, 10, 7, Pal::Coral, 5, 0.4);
+        LeafSprig(cr, c.W - 17, 8, M_PI * 0.6, 17, 4, 5);
+        Flower(cr, c.W - 17, 10, 7, Pal::Coral, 5, 0.4);
     });
 
     Sink.Sheet("MenuPanel", "Images/Menu", 1, 1, 225, 431, [](cairo_t* cr, const TCell& c) {
+        // It reaches the screen's right and bottom edges; the top and the left keep a clear pixel.
         const double left = 14, right = 211;
         // The crossbar on top, between the posts.
-        Post(cr, left, 0, c.H + 20, 18, 3);
-        Post(cr, right, 0, c.H + 20, 18, 4);
+        Post(cr, left, 4, c.H + 20, 18, 3);
+        Post(cr, right, 4, c.H + 20, 18, 4);
         cairo_save(cr);
-        cairo_translate(cr, c.W / 2, 7);
+        cairo_translate(cr, c.W / 2, 10);
         cairo_rotate(cr, M_PI / 2);
-        Post(cr, 0, -c.W / 2 + 4, c.W / 2 - 4, 14, 5);
+        Post(cr, 0, -c.W / 2 + 8, c.W / 2 - 8, 14, 5);
         cairo_restore(cr);
         // Ropes from the posts to both ends of each button (button rectangles in panel space).
         struct Row {
@@ -94,18 +97,18 @@ ARTGEN_FAMILY(MainMenu) {
             Knot(cr, right, r.Y, 12);
         }
         // Vines climbing the posts.
-        Vine(cr, left, c.H, left + 4, 140, 10, 2.5, 21);
+        Vine(cr, left + 1.5, c.H, left + 4, 140, 10, 2.5, 21);
         Vine(cr, right, c.H, right - 4, 240, -10, 2.5, 22);
-        Vine(cr, left + 2, 10, c.W / 2, 12, 6, 2.2, 23);
+        Vine(cr, left + 2, 13, c.W / 2, 15, 6, 2.2, 23);
         Flower(cr, left + 3, 138, 8, Pal::Coral, 5, 0.2);
         Flower(cr, right - 3, 236, 7, Hex(0xFFB3D9), 5, 0.6);
-        Flower(cr, c.W / 2, 10, 7, Pal::Gold, 6, 0.1);
-        Flower(cr, left, 8, 9, Hex(0xFF8FB8), 5, 0.3);
-        Flower(cr, right, 8, 9, Pal::Coral, 5, 0.9);
-        // Grass at the foot of the posts.
+        Flower(cr, c.W / 2, 13, 7, Pal::Gold, 6, 0.1);
+        Flower(cr, left + 1, 12, 8.5, Hex(0xFF8FB8), 5, 0.3);
+        Flower(cr, right - 1, 12, 8.5, Pal::Coral, 5, 0.9);
+        // Grass at the foot of the posts, leaning away from the left edge.
         for (double px : {left, right})
             for (int i = 0; i < 7; ++i)
-                Leaf(cr, px + (i - 3) * 3, c.H + 2, -M_PI / 2 + (i - 3) * 0.3, 18, Pal::Leaf);
+                Leaf(cr, px + (i - 2) * 2, c.H + 2, -M_PI / 2 + (i - 2) * 0.25, 13, Pal::Leaf);
     });
 
     Sink.Sheet("MenuPanel_Top", "Images/Menu", 1, 1, 270, 170, [](cairo_t* cr, const TCell& c) {
@@ -131,9 +134,10 @@ ARTGEN_FAMILY(MainMenu) {
         Knot(cr, 52, 40, 10);
         Knot(cr, c.W - 52, 40, 10);
         GameTitle(cr, c.W / 2, 88, 236, true);
-        LeafSprig(cr, 16, 130, M_PI * 0.75, 26, 4, 31);
-        LeafSprig(cr, c.W - 16, 130, M_PI * 0.25, 26, 4, 32);
-        Flower(cr, 18, 128, 10, Pal::Coral, 5, 0.3);
-        Flower(cr, c.W - 18, 128, 9, Hex(0xFFB3D9), 5, 0.8);
+        // the sprigs hang from the board's lower corners, inside the picture's sides
+        LeafSprig(cr, 24, 130, M_PI * 0.6, 22, 4, 31);
+        LeafSprig(cr, c.W - 24, 130, M_PI * 0.4, 22, 4, 32);
+        Flower(cr, 22, 128, 10, Pal::Coral, 5, 0.3);
+        Flower(cr, c.W - 22, 128, 9, Hex(0xFFB3D9), 5, 0.8);
     });
 }

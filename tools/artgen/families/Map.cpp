@@ -60,7 +60,8 @@ struct TIslandLook {
 void Ground(cairo_t* cr, double w, double h, double groundH, const TIslandLook& look) {
     double cx = w / 2, cy = h - groundH / 2 - 6, rx = w / 2 - 10, ry = groundH / 2 - 4;
     auto shore = [=](cairo_t* k) { BlobPath(k, cx, cy, rx, ry, 0.08, look.Seed); };
-    Glow(cr, shore, Hex(0x9FF5E8, 0.55), 6, 0.8);
+    // the shallows round the beach fade out 7 px off it, inside the picture
+    TightGlow(cr, shore, Hex(0x9FF5E8, 0.55), 7, 0.8);
     TBodyStyle sand;
     sand.Base = Pal::Sand;
     sand.OutlineWidth = 1.8;
@@ -132,9 +133,10 @@ void Island(cairo_t* cr, const TCell& c, int n) {
     switch (n) {
     case 1: { // Tropical: a lagoon beach with palms and a hut.
         Ground(cr, w, h, 120, {Hex(0x5CC63E), 11});
-        Palm(cr, 52, 118, 46, 66, 52, 1);
-        Palm(cr, 158, 120, 164, 72, 48, 2);
-        Palm(cr, 86, 104, 90, 44, 58, 3);
+        // the outer palms lean in a little, so their fronds stay inside the picture
+        Palm(cr, 56, 118, 54, 68, 46, 1);
+        Palm(cr, 150, 120, 148, 74, 42, 2);
+        Palm(cr, 86, 104, 90, 46, 54, 3);
         auto hut = [](cairo_t* k) {
             cairo_move_to(k, 104, 126);
             cairo_line_to(k, 104, 108);
@@ -283,7 +285,7 @@ void Digit(cairo_t* cr, const TCell& c, int digit, double size, TColor top, TCol
     double w, h;
     MeasureText(cr, s, ts, w, h);
     double cx = leftAligned ? w / 2 + 2 : c.W / 2;
-    DrawText(cr, s, cx, c.H / 2, ts);
+    DrawTextSqueezed(cr, s, cx, c.H / 2, 1.5, 1.5, c.W - 1.5, c.H - 1.5, ts);
 }
 
 } // namespace
@@ -383,7 +385,7 @@ ARTGEN_FAMILY(Map) {
         ts.Font = LetterFace + " " + std::to_string(18 * 0.75);
         double w, h;
         MeasureText(cr, names[c.Index], ts, w, h);
-        double pw = std::min(c.W - 6, w + 30), ph = 30;
+        double pw = std::min(c.W - 10, w + 30), ph = 30;
         Plaque(cr, (c.W - pw) / 2, 28 - ph / 2, pw, ph, 13);
         FitText(cr, names[c.Index], c.W / 2, 28, pw - 16, ph, 18, ts);
     });
@@ -399,9 +401,9 @@ ARTGEN_FAMILY(Map) {
             cairo_move_to(k, -9, 0);
             cairo_line_to(k, 9, 0);
             cairo_line_to(k, 9, 18);
-            cairo_line_to(k, 20, 18);
+            cairo_line_to(k, 19, 18);
             cairo_line_to(k, 0, 40);
-            cairo_line_to(k, -20, 18);
+            cairo_line_to(k, -19, 18);
             cairo_line_to(k, -9, 18);
             cairo_close_path(k);
         };
@@ -450,21 +452,23 @@ ARTGEN_FAMILY(Map) {
     for (int side = 0; side < 2; ++side)
         Sink.Sheet(side == 0 ? "CornerLeftPanel" : "CornerRightPanel", "Images", 1, 1, 125, 81,
                    [side](cairo_t* cr, const TCell& c) {
-                       // A wooden board leaning into its corner; its outer edges run off the screen.
-                       double x = side == 0 ? -20 : 4, w = c.W + 16;
+                       // A wooden board leaning into its corner; its outer edges run off the screen,
+                       // its inner edges, shadow and sprig end a pixel inside the picture.
+                       double x = side == 0 ? -20 : 7, w = c.W + 13;
                        Plaque(cr, x, 16, w, 90, 22);
                        Slot(cr, side == 0 ? 5 : 14, 27, 106, 50, 16);
-                       double lx = side == 0 ? c.W - 8 : 8;
-                       LeafSprig(cr, lx, 20, side == 0 ? -0.9 : -M_PI + 0.9, 22, 4, 60 + side);
-                       Flower(cr, lx, 20, 8, side == 0 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
+                       double lx = side == 0 ? c.W - 24 : 24;
+                       LeafSprig(cr, lx, 24, side == 0 ? -1.3 : -M_PI + 1.3, 18, 4, 60 + side);
+                       Flower(cr, lx, 23, 8, side == 0 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
                    });
 
     Sink.Sheet("MoneyPanel", "Images", 1, 1, 157, 60, [](cairo_t* cr, const TCell& c) {
-        Plaque(cr, 2, -20, c.W + 10, 74, 20);
+        // flush with the screen's top and right edges; a clear pixel on the left and below
+        Plaque(cr, 3, -20, c.W + 10, 74, 20);
         Slot(cr, 36, 14, 116, 32, 12);
         Coin(cr, 22, 28, 15);
-        Leaf(cr, 8, 50, 2.4, 14, Pal::Leaf);
-        Leaf(cr, 12, 52, 1.9, 12, Pal::LeafLight);
+        Leaf(cr, 7, 47, 0.5, 10, Pal::Leaf);
+        Leaf(cr, 10, 45, 1.1, 8, Pal::LeafLight);
     });
     Sink.Sheet("Money", "Images", 10, 1, 15, 20, [](cairo_t* cr, const TCell& c) {
         Digit(cr, c, c.Index, 18, Hex(0xFFF4B0), Pal::Gold, false);
@@ -492,11 +496,13 @@ ARTGEN_FAMILY(Map) {
             cairo_restore(cr);
         }
         cairo_pattern_destroy(p);
-        // Fade the streak out towards the top and bottom edges.
+        // Fade the streak out towards the top and bottom edges, gone a pixel and a half before them.
         cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, c.H);
         cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1.5 / c.H, 0, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(fade, 0.3, 0, 0, 0, 0);
         cairo_pattern_add_color_stop_rgba(fade, 0.7, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1 - 1.5 / c.H, 0, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         cairo_set_source(cr, fade);
@@ -511,6 +517,6 @@ ARTGEN_FAMILY(Map) {
             Cloud(cr, c.W / 2, c.H / 2 + 10, c.W * 0.7, c.H * 0.6, 92, 0.9);
     });
     Sink.Sheet("InGameMenuButton", "Images", 3, 1, 60, 30, [](cairo_t* cr, const TCell& c) {
-        WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 2);
+        WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 4);
     });
 }

@@ -98,11 +98,13 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind,
     TColor top = ForState(pc.Top, st), bottom = ForState(pc.Bottom, st), grain = ForState(pc.Grain, st);
     double r = std::min(h * 0.42, 16.0);
     auto shape = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
-    if (st == bsHover) Glow(cr, shape, WithAlpha(Pal::Gold, 0.9), 3.0, 0.9);
+    // The halo and the shadow end within PlankReach pixels of the plank (3 below it), so a
+    // button's pattern needs only that margin round its plank and keeps a clear border.
+    if (st == bsHover) TightGlow(cr, shape, WithAlpha(Pal::Gold, 0.95), PlankReach, 1.0);
     if (st == bsPressed)
-        SoftShadow(cr, shape, 0.5, 0.8, 1.5, 0.45);
+        TightShadow(cr, shape, 0.4, 0.6, PlankReach, 0.45);
     else
-        SoftShadow(cr, shape, 1.0, 2.0, 2.2, 0.45);
+        TightShadow(cr, shape, 0.7, 1.0, PlankReach, 0.5);
 
     cairo_save(cr);
     cairo_new_path(cr);
@@ -149,6 +151,7 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind,
     }
     cairo_restore(cr);
     RimShade(cr, shape, WithAlpha(Darker(bottom, 0.5), 0.55), 2.5);
+    if (st == bsHover) RimShade(cr, shape, WithAlpha(Hex(0xFFE27A), 0.75), 2.2); // lit from within
     Outline(cr, shape, st == bsDisabled ? Hex(0x4A443E) : Pal::Ink, 1.8);
     // Nail heads at both ends on wide planks.
     if (HasNails(w, h)) {
@@ -239,7 +242,7 @@ void Felt(cairo_t* cr, double x, double y, double w, double h, double r) {
 
 void Plaque(cairo_t* cr, double x, double y, double w, double h, double r, TColor tint) {
     auto shape = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
-    SoftShadow(cr, shape, 1.5, 2.5, 3, 0.45);
+    TightShadow(cr, shape, 1.2, 2, 2, 0.5);
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
@@ -459,7 +462,7 @@ void Vine(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, d
 }
 
 void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, double titleSize) {
-    const double m = 4, border = 13, r = 22;
+    const double m = 5, border = 13, r = 22; // m: the frame, its shadow and a clear pixel
     double fx = m, fy = m + (title.empty() ? 0 : 10), fw = w - 2 * m, fh = h - fy - m;
     WoodFrame(cr, fx, fy, fw, fh, r, border);
     Felt(cr, fx + border, fy + border, fw - 2 * border, fh - 2 * border, r - border + 2);
@@ -470,8 +473,8 @@ void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, doubl
         },
         Pal::Ink, 1.4);
     // Leaf sprigs over the two top corners and a flower on the left one.
-    LeafSprig(cr, fx + 8, fy + 10, 0.25, 26, 4, uint64_t(w) * 3 + 1);
-    LeafSprig(cr, fx + fw - 8, fy + 10, M_PI - 0.25, 26, 4, uint64_t(h) * 5 + 2);
+    LeafSprig(cr, fx + 8, fy + 11, 0.5, 25, 4, uint64_t(w) * 3 + 1);
+    LeafSprig(cr, fx + fw - 8, fy + 11, M_PI - 0.5, 25, 4, uint64_t(h) * 5 + 2);
     Flower(cr, fx + 12, fy + 12, 9, Pal::Coral, 5, 0.3);
     Flower(cr, fx + fw - 13, fy + 13, 7, Hex(0xFFB3D9), 5, 0.1);
     if (!title.empty()) {
@@ -480,7 +483,7 @@ void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, doubl
         double tw, th;
         MeasureText(cr, title, ts, tw, th);
         double pw = std::min(w - 70, tw + 64), ph = titleSize + 20;
-        double px = (w - pw) / 2, py = 1;
+        double px = (w - pw) / 2, py = 2;
         Plaque(cr, px, py, pw, ph, ph * 0.45);
         LeafSprig(cr, px + 4, py + ph * 0.55, M_PI * 0.95, 15, 3, 77);
         LeafSprig(cr, px + pw - 4, py + ph * 0.55, 0.1 - 0.05, 15, 3, 78);

@@ -36,9 +36,13 @@ struct TCaption {
     std::string Face = LetterFace;
 };
 
-// One button pattern filling the cell: a plank inset by `margin` so the glow and shadow fit.
+// How far a plank's hover halo and shadow reach beyond it (the shadow one pixel more downwards).
+inline constexpr int PlankReach = 2;
+
+// One button pattern filling the cell: a plank inset by `margin` so the glow and shadow fit with
+// a transparent pixel to spare (a margin of at least PlankReach + 2).
 void WoodButton(cairo_t* cr, const TCell& cell, const TCaption& caption, TPlankKind kind,
-                TButtonLayout layout, double margin = 3);
+                TButtonLayout layout, double margin = 4);
 // The same plank for a given state, at an explicit rectangle (used by composite pictures).
 void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind, TButtonState state);
 void PlankCaption(cairo_t* cr, double x, double y, double w, double h, const TCaption& caption,

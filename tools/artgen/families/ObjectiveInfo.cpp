@@ -100,8 +100,7 @@ ARTGEN_FAMILY(ObjectiveInfo) {
     Sink.Sheet("ObjInfoShadow", "Images", 1, 1, 308, 200,
                [](cairo_t* cr, const TCell& c) { Backdrop(cr, c.W, c.H); });
     Sink.Sheet("ObjInfoLogo", "Images", 7, 1, 100, 100, [](cairo_t* cr, const TCell& c) {
-        auto halo = [](cairo_t* cc) { EllipsePath(cc, 50, 50, 40, 40); };
-        Glow(cr, halo, Hex(0xFFF0A0, 0.7), 6, 0.8);
+        RadialGlow(cr, 50, 50, 36, 48.5, Hex(0xFFF0A0, 0.6));
         DrawObjectiveEmblem(cr, c.Index, 50, 49, 88);
     });
     Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {

@@ -26,7 +26,7 @@ TColor MedalColor(int kind) {
 }
 
 void Medal(cairo_t* cr, int kind, double w, double h) {
-    double cx = w / 2, cy = h / 2 + 6, r = w * 0.34;
+    double cx = w / 2, cy = h / 2 + 4.5, r = w * 0.34;
     // ribbon
     for (int s = -1; s <= 1; s += 2) {
         auto band = [=](cairo_t* c) {
@@ -47,14 +47,13 @@ void Medal(cairo_t* cr, int kind, double w, double h) {
     }
     TColor base = MedalColor(kind);
     auto disc = [=](cairo_t* c) { EllipsePath(c, cx, cy, r, r); };
+    TightShadow(cr, disc, 1, 1.5, 2, 0.45); // ends inside the pattern
     TBodyStyle d;
     d.Base = base;
     d.OutlineWidth = 1.8;
     d.OutlineColor = Darker(base, 0.7);
     d.RimWidth = 2.5;
-    d.ShadowAlpha = 0.45;
-    d.ShadowBlur = 2.5;
-    d.ShadowDy = 2.5;
+    d.ShadowAlpha = 0;
     DrawBody(cr, disc, d);
     auto inner = [=](cairo_t* c) { EllipsePath(c, cx, cy, r * 0.74, r * 0.74); };
     TBodyStyle i;
@@ -83,7 +82,7 @@ void Medal(cairo_t* cr, int kind, double w, double h) {
 
 void MedalShine(cairo_t* cr, int kind, double w, double h) {
     TColor c = Lighter(MedalColor(kind), 0.35);
-    double cx = w / 2, cy = h / 2, R = w / 2;
+    double cx = w / 2, cy = h / 2, R = w / 2 - 2; // rays fade out before the pattern's edge
     for (int i = 0; i < 14; ++i) {
         double a = i * M_PI / 7, s = 0.09;
         cairo_move_to(cr, cx, cy);

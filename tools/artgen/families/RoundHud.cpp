@@ -28,12 +28,12 @@ namespace {
 
 void BrassCap(cairo_t* cr, double x, double y, double w, double h, double r) {
     auto cap = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
+    TightShadow(cr, cap, 0.5, 1, 1, 0.45); // caps sit near their pictures' edges
     TBodyStyle s;
     s.Base = Hex(0xE8A833);
     s.OutlineWidth = 1.4;
     s.RimWidth = 1.5;
-    s.ShadowAlpha = 0.45;
-    s.ShadowBlur = 2;
+    s.ShadowAlpha = 0;
     s.LightY = 0.2;
     s.HighlightAlpha = 0.9;
     DrawBody(cr, cap, s);
@@ -186,8 +186,8 @@ void SidePanel(cairo_t* cr) {
 // its inside at (23, 16).
 void TimerTube(cairo_t* cr) {
     GlassTrough(cr, 19, 10, 33, 342);
-    BrassCap(cr, 12, 0, 47, 18, 6);
-    BrassCap(cr, 12, 344, 47, 20, 6);
+    BrassCap(cr, 12, 2, 43, 16, 6);
+    BrassCap(cr, 12, 344, 43, 16, 6);
     // an hourglass stamp on the top cap
     cairo_move_to(cr, 31, 4);
     cairo_line_to(cr, 40, 4);
@@ -198,10 +198,11 @@ void TimerTube(cairo_t* cr) {
     cairo_close_path(cr);
     SetColor(cr, Hex(0x6A3A0A));
     cairo_fill(cr);
-    Vine(cr, 14, 20, 54, 120, 6, 2.5, 31);
-    Vine(cr, 54, 220, 16, 330, 6, 2.5, 32);
-    LeafSprig(cr, 10, 60, 2.8, 14, 2, 33);
-    LeafSprig(cr, 56, 280, 0.2, 14, 2, 34);
+    // the vine and its leaves stay within the tube's 59 px
+    Vine(cr, 16, 22, 48, 120, 6, 2.5, 31);
+    Vine(cr, 48, 220, 18, 330, 6, 2.5, 32);
+    Leaf(cr, 14, 60, 2.2, 11, Pal::Leaf);
+    Leaf(cr, 46, 280, 0.9, 11, Pal::LeafLight);
 }
 
 void Liquid(cairo_t* cr, double w, double h, bool vertical, TColor light, TColor dark, uint64_t seed) {
@@ -237,60 +238,111 @@ void ProgressBack(cairo_t* cr) {
     auto board = [](cairo_t* c) {
         cairo_move_to(c, 4, -10);
         cairo_line_to(c, 356, -10);
-        cairo_line_to(c, 356, 32);
-        cairo_curve_to(c, 356, 42, 350, 46, 340, 46);
-        cairo_line_to(c, 20, 46);
-        cairo_curve_to(c, 10, 46, 4, 42, 4, 32);
+        cairo_line_to(c, 356, 30);
+        cairo_curve_to(c, 356, 38, 350, 42, 342, 42);
+        cairo_line_to(c, 18, 42);
+        cairo_curve_to(c, 10, 42, 4, 38, 4, 30);
         cairo_close_path(c);
     };
+    // hangs from the screen's top; its shadow ends a pixel inside the other sides
+    TightShadow(cr, board, 0, 1.5, 2, 0.5);
     TBodyStyle s;
     s.Base = Pal::Wood;
     s.OutlineWidth = 1.8;
     s.RimWidth = 3;
-    s.ShadowAlpha = 0.5;
-    s.ShadowBlur = 4;
-    s.ShadowDy = 3;
+    s.ShadowAlpha = 0;
     s.LightY = 0.1;
     s.HighlightAlpha = 0.3;
     DrawBody(cr, board, s);
     GlassTrough(cr, 17, 10, 339, 27);
-    LeafSprig(cr, 2, 6, 2.6, 16, 3, 41);
-    LeafSprig(cr, 358, 6, 0.5, 16, 3, 42);
+    Leaf(cr, 9, 4, 1.7, 12, Pal::Leaf);
+    Leaf(cr, 12, 3, 1.1, 10, Pal::LeafLight);
+    Leaf(cr, 351, 4, 1.45, 12, Pal::Leaf);
+    Leaf(cr, 348, 3, 2.0, 10, Pal::LeafLight);
 }
 
+// The gather panel's pieces are laid edge to edge (the middle ones 121 px apart, so each covers
+// the last 3 px of the one before), so nothing in the wood may change from one side of a piece to
+// the other: a vertical gradient, level grain lines at the same heights in every piece, no
+// shading or outline where pieces meet. The only mark between two slots is a carved groove at the
+// start of every piece after the first.
 void FruitPanelPiece(cairo_t* cr, int piece, double w, double h) {
     bool leftEnd = piece == 0 || piece == 3, rightEnd = piece == 2 || piece == 3;
-    double x0 = leftEnd ? 2 : -2, x1 = rightEnd ? w - 2 : (piece == 1 ? 123 : w + 2);
-    if (piece == 1) x1 = 123; // middle slots advance by 121; 2 px overlap hides the seam
-    double slotX = piece == 0 || piece == 3 ? 3 : 0;
+    double x0 = leftEnd ? 4 : -6, x1 = rightEnd ? w - 4 : w + 6, bottom = h - 7, r = 14;
+    double slotX = leftEnd ? 3 : 0;
+    if (piece == 1) { // the next piece covers this one's last 3 px: leave them empty
+        cairo_rectangle(cr, 0, 0, w - 3, h);
+        cairo_clip(cr);
+    }
     auto board = [=](cairo_t* c) {
-        double r = 14;
         cairo_move_to(c, x0, -10);
         cairo_line_to(c, x1, -10);
         if (rightEnd) {
-            cairo_line_to(c, x1, h - 6 - r);
-            cairo_arc(c, x1 - r, h - 6 - r, r, 0, M_PI / 2);
+            cairo_line_to(c, x1, bottom - r);
+            cairo_arc(c, x1 - r, bottom - r, r, 0, M_PI / 2);
         } else {
-            cairo_line_to(c, x1, h - 6);
+            cairo_line_to(c, x1, bottom);
         }
         if (leftEnd) {
-            cairo_line_to(c, x0 + r, h - 6);
-            cairo_arc(c, x0 + r, h - 6 - r, r, M_PI / 2, M_PI);
+            cairo_line_to(c, x0 + r, bottom);
+            cairo_arc(c, x0 + r, bottom - r, r, M_PI / 2, M_PI);
         } else {
-            cairo_line_to(c, x0, h - 6);
+            cairo_line_to(c, x0, bottom);
         }
         cairo_close_path(c);
     };
-    TBodyStyle s;
-    s.Base = Pal::Wood;
-    s.OutlineWidth = 1.8;
-    s.RimWidth = 3;
-    s.ShadowAlpha = 0.5;
-    s.ShadowBlur = 3;
-    s.ShadowDy = 3;
-    s.LightY = 0.1;
-    s.HighlightAlpha = 0.25;
-    DrawBody(cr, board, s);
+    TightShadow(cr, board, 0, 2, 2, 0.5);
+    cairo_save(cr);
+    board(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, bottom);
+    TColor top = Mix(Pal::WoodLight, Pal::Wood, 0.35), mid = Pal::Wood,
+           low = Mix(Pal::Wood, Pal::WoodDark, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.R, top.G, top.B);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, mid.R, mid.G, mid.B);
+    cairo_pattern_add_color_stop_rgb(g, 1, low.R, low.G, low.B);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    TRng rng(61); // the same grain in every piece
+    for (int i = 0; i < 9; ++i) {
+        double y = 4 + i * 6.5 + rng.Range(-1.5, 1.5);
+        cairo_move_to(cr, -10, y);
+        cairo_line_to(cr, w + 10, y);
+        SetColor(cr, WithAlpha(Pal::WoodDark, rng.Range(0.12, 0.28)));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    // a light bevel along the lower edge, and the rounded ends shaded towards their outer side
+    cairo_move_to(cr, -10, bottom - 3);
+    cairo_line_to(cr, w + 10, bottom - 3);
+    SetColor(cr, WithAlpha(Pal::WoodLight, 0.45));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int side = 0; side < 2; ++side) {
+        if (side == 0 ? !leftEnd : !rightEnd) continue;
+        double ex = side == 0 ? x0 : x1, dir = side == 0 ? 1 : -1;
+        cairo_pattern_t* e = cairo_pattern_create_linear(ex, 0, ex + dir * 8, 0);
+        cairo_pattern_add_color_stop_rgba(e, 0, 0.16, 0.07, 0.02, 0.5);
+        cairo_pattern_add_color_stop_rgba(e, 1, 0.16, 0.07, 0.02, 0);
+        cairo_set_source(cr, e);
+        cairo_paint(cr);
+        cairo_pattern_destroy(e);
+    }
+    cairo_restore(cr);
+    Outline(cr, board, Pal::Ink, 1.8);
+    if (!leftEnd) { // the carved groove between this slot and the one before
+        cairo_move_to(cr, 1.2, 3);
+        cairo_line_to(cr, 1.2, bottom - 5);
+        SetColor(cr, WithAlpha(Pal::WoodDark, 0.85));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 2.6, 3);
+        cairo_line_to(cr, 2.6, bottom - 5);
+        SetColor(cr, WithAlpha(Pal::WoodLight, 0.5));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
     // the slot: a round leafy bed for the fruit and a counter window
     auto bed = [=](cairo_t* c) { EllipsePath(c, slotX + 37, 31, 26, 26); };
     TBodyStyle b;
@@ -302,28 +354,21 @@ void FruitPanelPiece(cairo_t* cr, int piece, double w, double h) {
     b.HighlightAlpha = 0.3;
     DrawBody(cr, bed, b);
     Slot(cr, slotX + 64, 20, 46, 26, 8);
-    if (!rightEnd) { // a carved divider towards the next slot
-        cairo_move_to(cr, 121.5, 4);
-        cairo_line_to(cr, 121.5, h - 10);
-        SetColor(cr, WithAlpha(Pal::WoodDark, 0.8));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
 }
 
 void LeftDoneMark(cairo_t* cr, int done) {
     if (done) {
-        auto badge = [](cairo_t* c) { EllipsePath(c, 10, 10, 8.5, 8.5); };
+        auto badge = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 7.3, 7.3); };
+        TightShadow(cr, badge, 0.4, 0.7, 1, 0.4);
         TBodyStyle b;
         b.Base = Hex(0x4CC83A);
         b.OutlineWidth = 1.2;
         b.RimWidth = 1;
-        b.ShadowAlpha = 0.4;
-        b.ShadowBlur = 1.2;
+        b.ShadowAlpha = 0;
         DrawBody(cr, badge, b);
-        cairo_move_to(cr, 6, 10);
-        cairo_line_to(cr, 9, 13.5);
-        cairo_line_to(cr, 14.5, 6.5);
+        cairo_move_to(cr, 6, 9.7);
+        cairo_line_to(cr, 8.8, 12.8);
+        cairo_line_to(cr, 13.6, 6.6);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_line_width(cr, 2.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -331,10 +376,10 @@ void LeftDoneMark(cairo_t* cr, int done) {
         cairo_stroke(cr);
     } else { // a small "times" sign in front of the count
         for (int pass = 0; pass < 2; ++pass) {
-            cairo_move_to(cr, 5.5, 5.5);
-            cairo_line_to(cr, 14.5, 14.5);
-            cairo_move_to(cr, 14.5, 5.5);
-            cairo_line_to(cr, 5.5, 14.5);
+            cairo_move_to(cr, 5.8, 5.8);
+            cairo_line_to(cr, 14.2, 14.2);
+            cairo_move_to(cr, 14.2, 5.8);
+            cairo_line_to(cr, 5.8, 14.2);
             if (pass == 0) {
                 SetColor(cr, Pal::Ink);
                 cairo_set_line_width(cr, 4.5);
@@ -349,7 +394,7 @@ void LeftDoneMark(cairo_t* cr, int done) {
 }
 
 void Bubble(cairo_t* cr, int frame, double w) {
-    double r = frame == 0 ? w * 0.3 : w * 0.42;
+    double r = frame == 0 ? w * 0.3 : w * 0.36;
     auto b = [=](cairo_t* c) { EllipsePath(c, w / 2, w / 2, r, r); };
     cairo_save(cr);
     b(cr);
@@ -396,7 +441,7 @@ ARTGEN_FAMILY(RoundHud) {
         cairo_pattern_destroy(g);
     });
     Sink.Sheet("ProgressTubeEdgeCovers", folder, 2, 1, 15, 29, [](cairo_t* cr, const TCell& c) {
-        BrassCap(cr, 1, 1, 13, 27, 5);
+        BrassCap(cr, 2, 2, 10, 23, 4.5);
         EllipsePath(cr, 7.5, 14.5, 2, 2);
         SetColor(cr, Hex(0x7A4A0A));
         cairo_fill(cr);
@@ -416,5 +461,5 @@ ARTGEN_FAMILY(RoundHud) {
     Sink.Sheet("FruitGatherLeftDone", folder, 1, 2, 20, 20,
                [](cairo_t* cr, const TCell& c) { LeftDoneMark(cr, c.Index); });
     Sink.Sheet("ObjectiveLogo", folder, 7, 1, 60, 60,
-               [](cairo_t* cr, const TCell& c) { DrawObjectiveEmblem(cr, c.Index, 30, 30, 56); });
+               [](cairo_t* cr, const TCell& c) { DrawObjectiveEmblem(cr, c.Index, 30, 29.5, 54); });
 }

@@ -71,27 +71,28 @@ void Potion(cairo_t* cr, double cx, double cy, double rx, double ry, double glow
 
 void Orb(cairo_t* cr, int state) {
     double dy = state == 2 ? 1.5 : 0;
+    // The ring nearly fills the 89 x 87 pattern: its shadow and its hover glow are tight ones,
+    // ending a pixel inside the pattern's sides.
     auto base = [](cairo_t* c) {
-        cairo_move_to(c, 12, 70);
-        cairo_curve_to(c, 12, 90, 77, 90, 77, 70);
+        cairo_move_to(c, 12, 66);
+        cairo_curve_to(c, 12, 86, 77, 86, 77, 66);
         cairo_close_path(c);
     };
+    TightShadow(cr, base, 0.5, 1, 1, 0.45);
     TBodyStyle bs;
     bs.Base = Pal::Wood;
     bs.OutlineWidth = 1.6;
     bs.RimWidth = 2;
-    bs.ShadowAlpha = 0.45;
-    bs.ShadowBlur = 2.5;
+    bs.ShadowAlpha = 0;
     DrawBody(cr, base, bs);
-    auto ring = [=](cairo_t* c) { EllipsePath(c, OrbX, OrbY + dy, OrbR + 6, OrbR + 5.5); };
-    if (state == 1) Glow(cr, ring, Hex(0xFFF0A0), 5, 1.0);
+    auto ring = [=](cairo_t* c) { EllipsePath(c, OrbX, OrbY + dy * 0.6, OrbR + 5.5, OrbR + 4.5); };
+    if (state == 1) TightGlow(cr, ring, Hex(0xFFF0A0), 2, 1.0);
+    TightShadow(cr, ring, 0.5, state == 2 ? 0.4 : 1, 1, state == 2 ? 0.2 : 0.5);
     TBodyStyle rs;
     rs.Base = state == 2 ? Hex(0xB8821A) : (state == 1 ? Hex(0xFFD24A) : Hex(0xF2B533));
     rs.OutlineWidth = 1.8;
     rs.RimWidth = 2;
-    rs.ShadowAlpha = state == 2 ? 0.2 : 0.5;
-    rs.ShadowBlur = 3;
-    rs.ShadowDy = state == 2 ? 1 : 2.5;
+    rs.ShadowAlpha = 0;
     rs.HighlightAlpha = state == 2 ? 0.4 : 0.9;
     DrawBody(cr, ring, rs);
     for (int k = 0; k < 10; ++k) {

@@ -38,7 +38,7 @@ void BlasterBlur(cairo_t* cr, int fruit, double w, double h) {
 
 // A ring of light turning round the blaster; frames turn the bright arc and the dots.
 void BlasterWave(cairo_t* cr, int frame, double w, double h) {
-    double cx = w / 2, cy = h / 2, r = w / 2 - 6;
+    double cx = w / 2, cy = h / 2, r = w / 2 - 8; // ring, comet and sparkle inside the pattern
     double turn = frame * 2 * M_PI / 7;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -55,7 +55,7 @@ void BlasterWave(cairo_t* cr, int frame, double w, double h) {
         cairo_stroke(cr);
     }
     double ha = turn + 24 * 0.06;
-    Sparkle(cr, cx + r * std::cos(ha), cy + r * std::sin(ha), 8, 1);
+    Sparkle(cr, cx + r * std::cos(ha), cy + r * std::sin(ha), 6.5, 1);
     for (int i = 0; i < 6; ++i) {
         double a = -turn * 0.5 + i * M_PI / 3;
         EllipsePath(cr, cx + r * std::cos(a), cy + r * std::sin(a), 1.8, 1.8);
@@ -69,7 +69,7 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
     double cx = w / 2, cy = h / 2, t = col / 4.0;
     TRng rng(uint64_t(row * 10 + col + 3));
     if (row == 0) {
-        double r = 6 + t * 8;
+        double r = 6 + t * 5.5; // puffs of radius up to 0.75 r, 0.5 r out: inside the 32 px cell
         for (int i = 0; i < 6; ++i) {
             double a = i * M_PI / 3 + rng.Range(-0.3, 0.3), d = r * 0.5;
             double px = cx + std::cos(a) * d, py = cy + std::sin(a) * d, pr = r * rng.Range(0.55, 0.75);
@@ -84,7 +84,7 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
         }
         Sparkle(cr, cx, cy, 6 + 6 * (1 - t), 1 - t * 0.8);
     } else {
-        double r = 5 + t * 9;
+        double r = 5 + t * 6;
         for (int i = 0; i < 5; ++i) {
             double px = cx + rng.Range(-r, r) * 0.5, py = cy + rng.Range(-r, r) * 0.5,
                    pr = r * rng.Range(0.5, 0.8);
@@ -99,7 +99,7 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
             cairo_pattern_destroy(g);
         }
         for (int i = 0; i < 4; ++i) {
-            double a = rng.Range(0, 6.28), d = 4 + t * 10;
+            double a = rng.Range(0, 6.28), d = 4 + t * 9;
             EllipsePath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 1.2, 1.2);
             cairo_set_source_rgba(cr, 1, 0.75, 0.2, 1 - t * 0.7);
             cairo_fill(cr);
@@ -107,11 +107,12 @@ void BombParticle(cairo_t* cr, int col, int row, double w, double h) {
     }
 }
 
-// The hammer swinging down on the tile and bouncing back. The picture is drawn 44 px left of and
-// 40 px above the tile, so the tile centre is at (67, 63): the head's lower face strikes there.
+// The hammer swinging down on the tile and bouncing back. The picture (124 x 110) is drawn 44 px
+// left of and 40 px above the tile, so the tile centre is at (67, 63): the head's lower face
+// strikes there.
 void HammerSwing(cairo_t* cr, int frame) {
     const double angles[9] = {-95, -106, -122, -147, -180, -166, -157, -170, -180};
-    const double len = 38, k = len / 34.0;
+    const double len = 36.5, k = len / 34.0;
     const double px = 67 + len, py = 63 - 11 * k;
     double a = angles[frame] * M_PI / 180;
     double hx = px + std::cos(a) * len;
@@ -120,7 +121,7 @@ void HammerSwing(cairo_t* cr, int frame) {
     if (frame <= 3) { // motion lines while it comes down
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
-            cairo_arc_negative(cr, px, py, len + 6 + i * 4, a + 0.45, a + 0.1);
+            cairo_arc_negative(cr, px, py, len + 3 + i * 3, a + 0.45, a + 0.1);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.55 - i * 0.15);
             cairo_set_line_width(cr, 1.8);
             cairo_stroke(cr);
@@ -147,15 +148,17 @@ void HammerSwing(cairo_t* cr, int frame) {
 ARTGEN_FAMILY(Specials) {
     const char* folder = "Images";
     Sink.Sheet("UniFruitInside", folder, 6, 1, 46, 46,
-               [](cairo_t* cr, const TCell& c) { DrawUniBubble(cr, c.Index + 1, 23, 23, 19); });
+               [](cairo_t* cr, const TCell& c) { DrawUniBubble(cr, c.Index + 1, 23, 22.5, 17.5); });
     Sink.Sheet("FruitBlastersInside", folder, 6, 1, 46, 46,
-               [](cairo_t* cr, const TCell& c) { DrawBlasterOrb(cr, c.Index + 1, 23, 23, 17.5); });
+               [](cairo_t* cr, const TCell& c) { DrawBlasterOrb(cr, c.Index + 1, 22.5, 22, 17); });
     Sink.Sheet("FruitBlasterBlur", folder, 6, 1, 86, 88,
                [](cairo_t* cr, const TCell& c) { BlasterBlur(cr, c.Index + 1, c.W, c.H); });
     Sink.Sheet("FruitBlasterWave", folder, 7, 1, 90, 90,
                [](cairo_t* cr, const TCell& c) { BlasterWave(cr, c.Index, c.W, c.H); });
     // Drawn 4 px right of and 7 px below the tile corner: the bomb hangs on the fruit's lower right.
-    Sink.Sheet("FruitBomb", folder, 6, 1, 36, 34,
+    // The pattern reaches further right and down than the tile so the fuse's flame and the bomb's
+    // shadow fit in it.
+    Sink.Sheet("FruitBomb", folder, 6, 1, 50, 42,
                [](cairo_t* cr, const TCell& c) { DrawBomb(cr, 27, 25, 7.5, c.Index); });
     Sink.Sheet("BombParticle", folder, 5, 2, 32, 32,
                [](cairo_t* cr, const TCell& c) { BombParticle(cr, c.Col, c.Row, c.W, c.H); });
@@ -164,7 +167,7 @@ ARTGEN_FAMILY(Specials) {
             cr, [](cairo_t* c) { EllipsePath(c, 24, 38, 15, 4); }, 0, 0, 2, 0.35);
         DrawHammer(cr, 38, 40, -2.3, 28);
     });
-    Sink.Sheet("HammerHitting", folder, 9, 1, 110, 110,
+    Sink.Sheet("HammerHitting", folder, 9, 1, 124, 110,
                [](cairo_t* cr, const TCell& c) { HammerSwing(cr, c.Index); });
     Sink.Sheet("SmallToolIcons", folder, 3, 1, 46, 46, [](cairo_t* cr, const TCell& c) {
         if (c.Index == 0) DrawMagicKey(cr, 23, 23, 34, 0);
@@ -172,11 +175,10 @@ ARTGEN_FAMILY(Specials) {
         if (c.Index == 2) DrawAerosol(cr, 23, 25, 34, 0);
     });
     Sink.Sheet("FlowingToolIcons", folder, 3, 1, 46, 46, [](cairo_t* cr, const TCell& c) {
-        auto halo = [](cairo_t* cc) { EllipsePath(cc, 23, 23, 15, 15); };
-        Glow(cr, halo, WithAlpha(Hex(0xFFF4B0), 0.8), 5, 0.9);
-        if (c.Index == 0) DrawMagicKey(cr, 23, 23, 38, 0);
-        if (c.Index == 1) DrawBroom(cr, 23, 22, 36, 0);
-        if (c.Index == 2) DrawAerosol(cr, 23, 25, 38, 0);
+        RadialGlow(cr, 23, 23, 12, 21.5, WithAlpha(Hex(0xFFF4B0), 0.8));
+        if (c.Index == 0) DrawMagicKey(cr, 23, 23, 36, 0);
+        if (c.Index == 1) DrawBroom(cr, 23, 22, 34, 0);
+        if (c.Index == 2) DrawAerosol(cr, 23, 24, 35, 0);
         Sparkle(cr, 36, 10, 6, 0.9);
     });
 }

@@ -228,7 +228,7 @@ double ShoreY(double x) {
 void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) {
     TTextStyle ts = CaptionStyle(2.4);
     ts.FillBottom = Hex(0xFFE08A);
-    FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
+    FitText(cr, text, c.W / 2, c.H / 2 - 0.5, c.W - 6, c.H - 3, size, ts);
 }
 
 // The click prompt over the full bar: dark letters with a cream rim, which stand out from the
@@ -526,12 +526,16 @@ ARTGEN_FAMILY(Splash) {
 
     // Loading bar.
     Sink.Sheet("LoadingBarBG", "Images/Splash", 1, 1, 304, 70, [](cairo_t* cr, const TCell&) {
-        Plaque(cr, 2, 24, 300, 44, 20);
+        // board, shadow and ornaments keep a clear pixel round the picture
+        Plaque(cr, 4, 22, 294, 42, 20);
         Slot(cr, 21, 38, 262, 18, 8);
-        LeafSprig(cr, 6, 46, M_PI, 20, 4, 41);
-        LeafSprig(cr, 298, 46, 0, 20, 4, 42);
-        Flower(cr, 8, 44, 8, Pal::Coral, 5, 0.2);
-        Flower(cr, 296, 44, 8, Hex(0xFFB3D9), 5, 0.6);
+        for (int side = 0; side < 2; ++side) {
+            double x = side ? 290 : 14, s = side ? -1 : 1;
+            Leaf(cr, x, 24, side ? -0.85 : -2.3, 12, Pal::Leaf);
+            Leaf(cr, x + s * 2, 23, side ? -1.35 : -1.8, 11, Pal::LeafLight);
+        }
+        Flower(cr, 13, 27, 7, Pal::Coral, 5, 0.2);
+        Flower(cr, 291, 27, 7, Hex(0xFFB3D9), 5, 0.6);
     });
     Sink.Sheet("LoadingBarFill", "Images/Splash", 1, 1, 262, 18, [](cairo_t* cr, const TCell& c) {
         RoundedRectPath(cr, 0, 0, c.W, c.H, 8);
@@ -564,21 +568,22 @@ ARTGEN_FAMILY(Splash) {
     Sink.Sheet("LoadingBarFillEdge", "Images/Splash", 4, 1, 12, 18, [](cairo_t* cr, const TCell& c) {
         // A bright bead at the end of the fill that grows and warms as loading advances.
         static const uint32_t tints[4] = {0xB8F06A, 0xE0F060, 0xFFE060, 0xFFF4B0};
-        double r = 3.5 + c.Index * 0.8;
+        double r = 2.6 + c.Index * 0.55; // bead, glow and sparkle end inside the 12 px cell
         TColor t = Hex(tints[c.Index]);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c.W / 2, c.H / 2, 0, c.W / 2, c.H / 2, r * 1.7);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(c.W / 2, c.H / 2, 0, c.W / 2, c.H / 2, std::min(4.9, r * 1.7));
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
         cairo_pattern_add_color_stop_rgba(g, 0.4, t.R, t.G, t.B, 0.85);
         cairo_pattern_add_color_stop_rgba(g, 1, t.R, t.G, t.B, 0);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-        Sparkle(cr, c.W / 2, c.H / 2, r + 2, 0.8);
+        Sparkle(cr, c.W / 2, c.H / 2, std::min(4.6, r + 1.5), 0.8);
     });
     Sink.Sheet("LoadingBarCover", "Images/Splash", 1, 1, 284, 32, [](cairo_t* cr, const TCell&) {
         // A wooden rim round the fill's window (11, 7) .. (273, 25).
         auto ring = [](cairo_t* k) {
-            RoundedRectPath(k, 1, 1, 282, 30, 14);
+            RoundedRectPath(k, 2, 2, 280, 28, 13);
             RoundedRectPath(k, 11, 7, 262, 18, 8);
         };
         cairo_save(cr);
@@ -602,7 +607,7 @@ ARTGEN_FAMILY(Splash) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
-        for (double nx : {6.0, 278.0}) {
+        for (double nx : {7.0, 277.0}) {
             auto nail = [=](cairo_t* k) { EllipsePath(k, nx, 16, 2.4, 2.4); };
             TBodyStyle ns = Soft(Hex(0xE6D3A4), 0.8);
             ns.RimWidth = 0;

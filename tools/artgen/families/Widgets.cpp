@@ -39,17 +39,17 @@ void AddButton(TArtSink& sink, const TButtonDef& d, const char* folder = "Images
 // The round knob of the volume buttons with a minus or a plus cut in.
 void Knob(cairo_t* cr, const TCell& c, bool plus) {
     TButtonState st = StateOf(blFour, c.Index);
-    double cx = c.W / 2, cy = c.H / 2 - 0.5, r = c.W / 2 - 1.5;
-    if (st == bsPressed) cy += 0.8;
+    // the knob, its outline and its shadow stay a pixel inside the 18 x 18 pattern
+    double cx = c.W / 2, cy = c.H / 2 - 0.7, r = c.W / 2 - 2.5;
+    if (st == bsPressed) cy += 0.5;
     auto disc = [=](cairo_t* k) { EllipsePath(k, cx, cy, r, r); };
+    TightShadow(cr, disc, 0.4, st == bsPressed ? 0.4 : 0.8, 1, 0.45);
     TBodyStyle bs;
     bs.Base = st == bsDisabled ? Hex(0x9A948C) : st == bsHover ? Hex(0xFFCF5A) : Hex(0xE8A04E);
     if (st == bsPressed) bs.Base = Hex(0xB8702E);
     bs.OutlineWidth = 1.3;
     bs.RimWidth = 1.5;
-    bs.ShadowBlur = 1;
-    bs.ShadowDx = 0.5;
-    bs.ShadowDy = st == bsPressed ? 0.4 : 1;
+    bs.ShadowAlpha = 0;
     bs.HighlightAlpha = st == bsPressed ? 0.3 : 0.8;
     DrawBody(cr, disc, bs);
     cairo_save(cr);
@@ -73,44 +73,44 @@ void Knob(cairo_t* cr, const TCell& c, bool plus) {
 // of sound, music and full screen up on one right edge).
 void CheckBox(cairo_t* cr, const TCell& c, const char* label) {
     bool checked = c.Index >= 2, hover = c.Index % 2 == 1;
-    double bs = 20, bx = c.W - bs - 1.5, by = (c.H - bs) / 2;
-    auto box = [=](cairo_t* k) { RoundedRectPath(k, bx, by, bs, bs, 5); };
-    if (hover) Glow(cr, box, WithAlpha(Pal::Gold, 1), 2.5, 1.0);
+    // the box, the tick standing out of it, their glow and shadow keep a pixel clear of every side
+    double bs = 18, bx = c.W - bs - 3.5, by = (c.H - bs) / 2 - 0.5;
+    auto box = [=](cairo_t* k) { RoundedRectPath(k, bx, by, bs, bs, 4.5); };
+    if (hover) TightGlow(cr, box, WithAlpha(Pal::Gold, 1), 1, 1.0);
+    TightShadow(cr, box, 0.4, 0.6, 1, 0.45);
     TBodyStyle st;
     st.Base = hover ? Hex(0xF2B866) : Hex(0xD9924A);
     st.OutlineWidth = 1.4;
     st.RimWidth = 2;
-    st.ShadowBlur = 1.2;
-    st.ShadowDx = 0.6;
-    st.ShadowDy = 1;
+    st.ShadowAlpha = 0;
     st.HighlightAlpha = 0.5;
     DrawBody(cr, box, st);
     Slot(cr, bx + 4, by + 4, bs - 8, bs - 8, 3);
     if (checked) {
         auto tick = [=](cairo_t* k) {
-            cairo_move_to(k, bx + 4, by + 10);
-            cairo_line_to(k, bx + 9, by + 15.5);
-            cairo_line_to(k, bx + 19, by + 2);
+            cairo_move_to(k, bx + 3.5, by + 9);
+            cairo_line_to(k, bx + 8, by + 14);
+            cairo_line_to(k, bx + 16.5, by + 2.6);
         };
         cairo_save(cr);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        SoftShadow(
+        TightShadow(
             cr,
             [&](cairo_t* k) {
                 tick(k);
                 cairo_set_line_width(k, 5);
                 cairo_stroke_preserve(k);
             },
-            0.8, 1.2, 1.2, 0.5);
+            0.5, 0.8, 1, 0.5);
         cairo_new_path(cr);
         tick(cr);
         SetColor(cr, Pal::Ink);
-        cairo_set_line_width(cr, 5.6);
+        cairo_set_line_width(cr, 5.2);
         cairo_stroke(cr);
         tick(cr);
         SetColor(cr, hover ? Hex(0xB8F06A) : Hex(0x7BD234));
-        cairo_set_line_width(cr, 3.2);
+        cairo_set_line_width(cr, 2.9);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
@@ -127,7 +127,7 @@ void CheckBox(cairo_t* cr, const TCell& c, const char* label) {
         MeasureText(cr, label, ts, w, h);
         if (w + 3 <= textW) break;
     }
-    DrawText(cr, label, bx - 4 - w / 2, c.H / 2, ts);
+    DrawText(cr, label, bx - 4 - w / 2, c.H / 2 - 0.5, ts);
 }
 
 // The "change player" link: a caption with an underline, brighter when hovered, grey when disabled.
@@ -142,7 +142,7 @@ void Link(cairo_t* cr, const TCell& c, const char* text) {
         ts.FillBottom = Hex(0xB0A89C);
         ts.Shadow = false;
     }
-    double size = FitText(cr, text, c.W / 2, c.H / 2 - 1.5, c.W - 8, c.H, 15, ts, "PT Sans Bold");
+    double size = FitText(cr, text, c.W / 2, c.H / 2 - 1, c.W - 8, c.H - 5, 15, ts, "PT Sans Bold");
     double w, h;
     ts.Font = "PT Sans Bold " + std::to_string(size * 0.75);
     MeasureText(cr, text, ts, w, h);
@@ -233,21 +233,22 @@ ARTGEN_FAMILY(MenuWidgets) {
     Sink.Sheet("CheckBoxTutorial", "Images", 1, 4, 93, 24,
                [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Обучение"); });
 
-    // The volume bar: a wooden trough whose window (16, 8) .. (139, 19) shows the fill drawn under it.
+    // The volume bar: a wooden trough whose window (16, 8) .. (135, 19) shows the fill drawn under it
+    // (the fill's last pixel passes under the rim); trough and shadow end a pixel inside.
     Sink.Sheet("VolumeBar", "Images", 1, 1, 142, 27, [](cairo_t* cr, const TCell&) {
-        const double wx = 16, wy = 8, ww = 123, wh = 11;
-        auto outer = [](cairo_t* k) { RoundedRectPath(k, 1, 2, 140, 23, 11); };
+        const double wx = 16, wy = 8, ww = 119, wh = 11;
+        auto outer = [](cairo_t* k) { RoundedRectPath(k, 2, 2, 136, 21, 10.5); };
         auto ring = [=](cairo_t* k) {
-            RoundedRectPath(k, 1, 2, 140, 23, 11);
+            RoundedRectPath(k, 2, 2, 136, 21, 10.5);
             RoundedRectPath(k, wx, wy, ww, wh, 5);
         };
-        SoftShadow(cr, outer, 0.8, 1.5, 1.8, 0.45);
+        TightShadow(cr, outer, 0.6, 1, 1, 0.45);
         cairo_save(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_new_path(cr);
         ring(cr);
         cairo_clip(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 25);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 23);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.93, 0.68, 0.38);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.30, 0.12);
         cairo_set_source(cr, g);
@@ -283,17 +284,19 @@ ARTGEN_FAMILY(MenuWidgets) {
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         cairo_restore(cr);
-        // Leaf at the right end.
-        Leaf(cr, 138, 13, -0.5, 9, Pal::Leaf);
+        // A leaf lying on the rim's right end.
+        Leaf(cr, 119, 5, 0.12, 9, Pal::Leaf);
     });
     // The volume fill: the disabled row (grey) above the enabled row (green to gold).
-    Sink.Sheet("VolumeFill", "Images", 1, 1, 123, 22, [](cairo_t* cr, const TCell&) {
+    // 120 px wide: its last pixel passes under the trough's rim (the game reads the fill's width
+    // from this pattern).
+    Sink.Sheet("VolumeFill", "Images", 1, 1, 120, 22, [](cairo_t* cr, const TCell& c) {
         for (int row = 0; row < 2; ++row) {
             double y = row * 11;
             cairo_save(cr);
-            cairo_rectangle(cr, 0, y, 123, 11);
+            cairo_rectangle(cr, 0, y, c.W, 11);
             cairo_clip(cr);
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 123, 0);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, c.W, 0);
             if (row == 0) {
                 cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.43, 0.40);
                 cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.60, 0.56);
@@ -314,7 +317,7 @@ ARTGEN_FAMILY(MenuWidgets) {
             cairo_pattern_destroy(gl);
             // Notches every tenth of the scale.
             for (int i = 1; i < 10; ++i) {
-                double x = i * 12.3;
+                double x = i * c.W / 10;
                 cairo_move_to(cr, x, y + 3);
                 cairo_line_to(cr, x, y + 8);
             }

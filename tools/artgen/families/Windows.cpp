@@ -138,20 +138,27 @@ ARTGEN_FAMILY(MenuWindows) {
     });
     Sink.Sheet("HighScoreLine", "Images", 1, 1, 238, 20, [](cairo_t* cr, const TCell& c) {
         cairo_save(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, c.W, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.3, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0.2, 1, 0.8, 0.3, 0.8);
-        cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 0.8, 0.3, 0.8);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.3, 0);
-        cairo_rectangle(cr, 0, 17, c.W, 1);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        // a golden rule over its dark groove, both fading out two pixels before the ends
+        auto fading = [&](double r, double g, double b, double a) {
+            cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, c.W - 2, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0.2, r, g, b, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.8, r, g, b, a);
+            cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0);
+            return p;
+        };
+        cairo_pattern_t* groove = fading(0, 0, 0, 0.35);
+        cairo_rectangle(cr, 2, 17, c.W - 4, 1);
+        cairo_set_source(cr, groove);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, 16, c.W, 1.2);
+        cairo_pattern_destroy(groove);
+        cairo_pattern_t* g = fading(1, 0.8, 0.3, 0.8);
+        cairo_rectangle(cr, 2, 16, c.W - 4, 1.2);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         cairo_restore(cr);
-        for (int i = 0; i < 3; ++i) Sparkle(cr, c.W * (0.3 + 0.2 * i), 16.5, 3, 0.6);
+        for (int i = 0; i < 3; ++i) Sparkle(cr, c.W * (0.3 + 0.2 * i), 16, 2.6, 0.6);
     });
     Sink.Sheet("Paused", "Images", 1, 1, 116, 48, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(3);

@@ -1,6 +1,7 @@
 #include "motifs/FruitArt.h"
 
 #include "core/Style.h"
+#include "motifs/FruitLeftovers.h"
 
 #include <cmath>
 #include <vector>
@@ -43,8 +44,8 @@ void BananaDetails(cairo_t* cr, TUnit u) {
     cairo_move_to(cr, 20, -30);
     cairo_curve_to(cr, 34, -8, 28, 22, 6, 32);
     cairo_curve_to(cr, -10, 38, -26, 33, -38, 22);
-    SetColor(cr, WithAlpha(Hex(0xC98A10), 0.65));
-    cairo_set_line_width(cr, 1.4 * u.K);
+    SetColor(cr, WithAlpha(Hex(0xD89A20), 0.5));
+    cairo_set_line_width(cr, 1.2 * u.K);
     cairo_stroke(cr);
     cairo_move_to(cr, 23, -28);
     cairo_curve_to(cr, 37, -6, 31, 24, 8, 35);
@@ -199,8 +200,8 @@ void AppleDetails(cairo_t* cr, TUnit u) {
     cairo_restore(cr);
     auto stem = [](cairo_t* c) {
         cairo_move_to(c, -2.5, -26);
-        cairo_curve_to(c, -3, -36, -1, -44, 4, -50);
-        cairo_line_to(c, 8.5, -47);
+        cairo_curve_to(c, -3, -36, -1, -43, 4, -48);
+        cairo_line_to(c, 8.5, -45.5);
         cairo_curve_to(c, 4, -42, 3, -35, 3, -26);
         cairo_close_path(c);
     };
@@ -210,7 +211,7 @@ void AppleDetails(cairo_t* cr, TUnit u) {
     DrawBody(cr, stem, ss);
     auto leaf = [](cairo_t* c) {
         cairo_move_to(c, 4, -38);
-        cairo_curve_to(c, 12, -52, 28, -54, 38, -46);
+        cairo_curve_to(c, 12, -50, 28, -52, 38, -45);
         cairo_curve_to(c, 28, -34, 12, -32, 4, -38);
         cairo_close_path(c);
     };
@@ -236,7 +237,7 @@ struct TBerry {
 const TBerry GrapeBerries[] = {
     {-12, -14, 13, true}, {12, -14, 13, true},   {-25, -17, 13, false}, {0, -20, 13, false},
     {25, -17, 13, false}, {-13, 3, 13.5, false}, {13, 3, 13.5, false},  {-22, 19, 11.5, true},
-    {22, 19, 11.5, true}, {0, 22, 13, false},    {0, 40, 10, false},
+    {22, 19, 11.5, true}, {0, 22, 13, false},    {0, 37.5, 9.5, false},
 };
 
 void GrapePath(cairo_t* cr) {
@@ -247,7 +248,7 @@ void DrawGrape(cairo_t* cr, TUnit u, TColor base) {
     // stem and vine leaf behind the bunch
     auto leaf = [](cairo_t* c) {
         cairo_move_to(c, 4, -32);
-        cairo_curve_to(c, 8, -44, 20, -50, 28, -48);
+        cairo_curve_to(c, 8, -43, 20, -48, 28, -47);
         cairo_curve_to(c, 30, -44, 36, -44, 40, -42);
         cairo_curve_to(c, 38, -38, 42, -34, 44, -30);
         cairo_curve_to(c, 34, -28, 20, -26, 4, -32);
@@ -264,8 +265,8 @@ void DrawGrape(cairo_t* cr, TUnit u, TColor base) {
     cairo_stroke(cr);
     auto stem = [](cairo_t* c) {
         cairo_move_to(c, -2.5, -28);
-        cairo_curve_to(c, -3, -38, -2, -44, -6, -50);
-        cairo_line_to(c, -1, -51);
+        cairo_curve_to(c, -3, -38, -2, -43, -6, -48);
+        cairo_line_to(c, -1, -49);
         cairo_curve_to(c, 2, -46, 3, -38, 3, -28);
         cairo_close_path(c);
     };
@@ -315,7 +316,7 @@ void OrangeDetails(cairo_t* cr, TUnit u) {
     // navel and leaves at the top
     auto leaf = [](cairo_t* c) {
         cairo_move_to(c, 0, -36);
-        cairo_curve_to(c, 8, -50, 26, -54, 36, -46);
+        cairo_curve_to(c, 8, -48, 26, -52, 36, -45);
         cairo_curve_to(c, 26, -34, 10, -32, 0, -36);
         cairo_close_path(c);
     };
@@ -415,14 +416,8 @@ void BodyPath(cairo_t* cr, int fruit) {
     }
 }
 
-TColor FleshColor(int fruit) {
-    static const TColor flesh[6] = {Hex(0xFFF4C2), Hex(0xFF9A9A), Hex(0xFAF3C4),
-                                    Hex(0xCFEA98), Hex(0xFFC46A), Hex(0xF4C64A)};
-    return flesh[(fruit - 1) % 6];
-}
-
 TColor SkinColor(int fruit) {
-    if (fruit == 3) return Hex(0x86D838);
+    if (fruit == 3) return Hex(0x72BE2E);
     return FruitColor(fruit);
 }
 
@@ -443,8 +438,12 @@ void DrawFruitUnits(cairo_t* cr, int fruit, TUnit u, const TFruitPose& pose) {
     auto body = [fruit](cairo_t* c) { BodyPath(c, fruit); };
     TBodyStyle s = Body(skin, u, 1.6);
     if (fruit == 1) {
+        // the slim crescent is mostly rim: a finer outline and a softer rim keep it the lightest
+        // fruit of the board, as it is in colour
         s.LightX = 0.55;
         s.LightY = 0.35;
+        s.OutlineWidth = 1.35 * u.K;
+        s.RimWidth = 1.4 * u.K;
     }
     (void)pose;
     // highlight is added after the details so seeds and dimples do not cover it
@@ -492,15 +491,6 @@ void DrawFruitUnits(cairo_t* cr, int fruit, TUnit u, const TFruitPose& pose) {
     cairo_restore(cr);
 }
 
-// Bites along both flanks leave the core: flesh shows along the bite edges.
-void EatenMask(cairo_t* cr, int fruit, bool bigger) {
-    double grow = bigger ? 5 : 0;
-    (void)fruit;
-    const double bites[][3] = {{-46, -8, 20}, {-44, 20, 18}, {-40, -30, 14},
-                               {46, -4, 20},  {44, 22, 17},  {42, -28, 13}};
-    for (const auto& b : bites) EllipsePath(cr, b[0], b[1], b[2] + grow, b[2] + grow);
-}
-
 } // namespace
 
 void FruitSilhouette(cairo_t* cr, int fruit, double cx, double cy, double size, const TFruitPose& pose) {
@@ -517,33 +507,10 @@ void PaintFruit(cairo_t* cr, int fruit, double cx, double cy, double size, const
     cairo_save(cr);
     cairo_push_group(cr);
     Place(cr, cx, cy, size, pose);
-    DrawFruitUnits(cr, fruit, u, pose);
-    if (pose.Eaten) {
-        // flesh band inside the bites, then cut the bites away, then ink their edges
-        cairo_save(cr);
-        BodyPath(cr, fruit);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        EatenMask(cr, fruit, true);
-        SetColor(cr, FleshColor(fruit));
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_save(cr);
-        BodyPath(cr, fruit);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        EatenMask(cr, fruit, false);
-        SetColor(cr, Pal::Ink);
-        cairo_set_line_width(cr, 3.0 * u.K);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        EatenMask(cr, fruit, false);
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
+    if (pose.Eaten)
+        PaintFruitLeftover(cr, fruit, u.K);
+    else
+        DrawFruitUnits(cr, fruit, u, pose);
     if (pose.Brightness > 0) {
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         cairo_set_source_rgba(cr, 1, 1, 0.92, pose.Brightness);
@@ -561,7 +528,7 @@ void DrawFruit(cairo_t* cr, int fruit, double cx, double cy, double size, const 
         double h = size * 0.62;
         DropShadow(
             cr, [&](cairo_t* c) { PaintFruit(c, fruit, cx, cy, size, pose); }, cx - h, cy - h, cx + h, cy + h,
-            size * 0.03, size * 0.055, size * 0.05, 0.5);
+            size * 0.03, size * 0.035, size * 0.04, 0.5);
     }
     PaintFruit(cr, fruit, cx, cy, size, pose);
 }

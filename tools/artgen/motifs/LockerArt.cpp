@@ -8,10 +8,12 @@ namespace {
 
 const double BodyX = 0.5, BodyY = 1.5, BodyW = 45, BodyH = 45, BodyR = 6.5;
 
+// The brass fittings are a muted, slightly greyed brass: they must not outshine the coloured box
+// (a board of sixty lockers would read as a field of gold).
 void BrassBody(cairo_t* cr, const TPathFn& path, double outline = 1.0) {
     TBodyStyle s;
-    s.Base = Hex(0xF2B533);
-    s.OutlineColor = Hex(0x5A300C);
+    s.Base = Hex(0xD2A552);
+    s.OutlineColor = Hex(0x5A3410);
     s.OutlineWidth = outline;
     s.RimWidth = 0;
     s.ShadowAlpha = 0.45;
@@ -20,7 +22,7 @@ void BrassBody(cairo_t* cr, const TPathFn& path, double outline = 1.0) {
     s.ShadowDy = 0.9;
     s.LightX = 0.3;
     s.LightY = 0.2;
-    s.HighlightAlpha = 0.95;
+    s.HighlightAlpha = 0.6;
     DrawBody(cr, path, s);
 }
 
@@ -35,7 +37,7 @@ void Rivet(cairo_t* cr, double x, double y) {
 
 // An L-shaped brass guard on one corner; (sx, sy) = +1/-1 say which way the arms run.
 void CornerGuard(cairo_t* cr, double x, double y, double sx, double sy) {
-    const double arm = 9, t = 3.6;
+    const double arm = 7.5, t = 3.2;
     auto path = [=](cairo_t* c) {
         cairo_move_to(c, x, y);
         cairo_line_to(c, x + sx * arm, y);
@@ -55,7 +57,7 @@ void Door(cairo_t* cr, TColor base, double x, double y, double w, double h) {
     cairo_save(cr);
     door(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    TColor top = Darker(base, 0.32), bottom = Darker(base, 0.08);
+    TColor top = Darker(base, 0.14), bottom = base;
     cairo_pattern_add_color_stop_rgb(g, 0, top.R, top.G, top.B);
     cairo_pattern_add_color_stop_rgb(g, 1, bottom.R, bottom.G, bottom.B);
     cairo_set_source(cr, g);
@@ -156,10 +158,15 @@ void DrawLockerFront(cairo_t* cr, int colour, double ox, double oy) {
     Door(cr, base, 4, 12.5, 18, 30.5);
     Door(cr, base, 24, 12.5, 18, 30.5);
     Outline(cr, body, Pal::Ink, 1.6);
+    // the guards' shadows fall on the box, not beside it
+    cairo_save(cr);
+    RoundedRectPath(cr, BodyX - 0.8, BodyY - 0.8, BodyW + 1.6, BodyH + 1.6, BodyR + 0.8);
+    cairo_clip(cr);
     CornerGuard(cr, 1.2, 2.2, 1, 1);
     CornerGuard(cr, 44.8, 2.2, -1, 1);
     CornerGuard(cr, 1.2, 45.8, 1, -1);
     CornerGuard(cr, 44.8, 45.8, -1, -1);
+    cairo_restore(cr);
     Clasp(cr, 23, 5);
     // glossy lacquer highlight along the lid
     cairo_save(cr);
@@ -197,8 +204,8 @@ void DrawOpenedBox(cairo_t* cr, int colour, double ox, double oy, double glow) {
     hole(cr);
     cairo_clip(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 5.5, 0, 42.5);
-    TColor deep = Darker(LockerColor(colour), 0.78),
-           floor = Darker(Mix(LockerColor(colour), Pal::Wood, 0.5), 0.45);
+    TColor deep = Darker(LockerColor(colour), 0.64),
+           floor = Darker(Mix(LockerColor(colour), Pal::Wood, 0.5), 0.3);
     cairo_pattern_add_color_stop_rgb(g, 0, deep.R, deep.G, deep.B);
     cairo_pattern_add_color_stop_rgb(g, 1, floor.R, floor.G, floor.B);
     cairo_set_source(cr, g);
@@ -241,7 +248,7 @@ void DrawOpenedBox(cairo_t* cr, int colour, double ox, double oy, double glow) {
     }
     cairo_restore(cr);
     // inner shadow under the rim, then the rim edges
-    RimShade(cr, hole, WithAlpha(Hex(0x100404), 0.75 * (1 - glow * 0.6)), 3.5);
+    RimShade(cr, hole, WithAlpha(Hex(0x100404), 0.65 * (1 - glow * 0.6)), 3.5);
     Outline(cr, hole, WithAlpha(Pal::Ink, 0.9), 1.2);
     cairo_move_to(cr, 6, 43.6);
     cairo_line_to(cr, 40, 43.6);

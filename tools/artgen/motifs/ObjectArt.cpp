@@ -29,7 +29,7 @@ void Rainbow(double t, double& r, double& g, double& b) {
 
 void DrawUniBubble(cairo_t* cr, int fruit, double cx, double cy, double r) {
     auto ball = [=](cairo_t* c) { EllipsePath(c, cx, cy, r, r); };
-    SoftShadow(cr, ball, 1, 2, 2.5, 0.3);
+    SoftShadow(cr, ball, 0.6, 1.1, 1.4, 0.3);
     // inside: a faint sky tint and the fruit
     cairo_save(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
@@ -69,8 +69,9 @@ void DrawUniBubble(cairo_t* cr, int fruit, double cx, double cy, double r) {
 void DrawBlasterOrb(cairo_t* cr, int fruit, double cx, double cy, double r) {
     TColor c = FruitColor(fruit);
     auto ball = [=](cairo_t* cc) { EllipsePath(cc, cx, cy, r, r); };
-    Glow(cr, ball, WithAlpha(Lighter(c, 0.3), 0.8), r * 0.3, 0.8);
-    SoftShadow(cr, ball, 1, 2, 2.2, 0.4);
+    // a tinted halo that fades out a few pixels round the cage
+    RadialGlow(cr, cx, cy, r * 0.9, r + 4, WithAlpha(Lighter(c, 0.3), 0.7));
+    SoftShadow(cr, ball, 0.6, 1.1, 1.4, 0.4);
     // tinted glass with a bright core
     cairo_save(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
@@ -390,28 +391,119 @@ void DrawFlowerHead(cairo_t* cr, int flower, double cx, double cy, double r) {
         cairo_stroke(cr);
         break;
     }
-    case 3: { // bellflower: a blue bell with a scalloped five-point rim
-        auto bell = [](cairo_t* c) {
-            cairo_move_to(c, -14, -30);
-            cairo_curve_to(c, -6, -38, 6, -38, 14, -30);
-            cairo_curve_to(c, 22, -12, 24, 8, 34, 22);
-            for (int i = 0; i < 5; ++i) {
-                double x0 = 34 - i * 13.6, x1 = x0 - 13.6;
-                cairo_curve_to(c, x0 - 2, 30, x1 + 2, 30, x1, 22 + (i == 4 ? 0 : 2));
-            }
-            cairo_curve_to(c, -24, 8, -22, -12, -14, -30);
+    case 3: { // bellflower: an open blue bell facing up and out, five pointed lobes flared
+              // round a deep throat with a pale pistil, a rounded belly and green sepals below
+        const TColor blue = FlowerColor(3);
+        cairo_save(cr);
+        cairo_translate(cr, 0, 4);
+        cairo_rotate(cr, 0.12);
+        // the inside of the far wall: three paler lobes standing up behind the mouth
+        auto back = [](cairo_t* c) {
+            cairo_move_to(c, -33, -14);
+            cairo_curve_to(c, -38, -24, -32, -30, -24, -33); // far-left lobe tip
+            cairo_curve_to(c, -20, -27, -15, -24, -11, -25);
+            cairo_curve_to(c, -8, -31, -4, -36, 0, -39); // far lobe tip
+            cairo_curve_to(c, 4, -36, 8, -31, 11, -25);
+            cairo_curve_to(c, 15, -24, 20, -27, 24, -33); // far-right lobe tip
+            cairo_curve_to(c, 32, -30, 38, -24, 33, -14);
+            cairo_curve_to(c, 20, -18, -20, -18, -33, -14);
             cairo_close_path(c);
         };
-        DrawBody(cr, bell, Part(FlowerColor(3), k, 1.5));
-        for (int i = -2; i <= 2; ++i) {
-            cairo_move_to(cr, i * 4, -28);
-            cairo_curve_to(cr, i * 7, -8, i * 11, 8, i * 13.6, 24);
-            SetColor(cr, WithAlpha(Hex(0x1A2A8A), 0.45));
-            cairo_set_line_width(cr, 1.2 * k / 1.5);
-            cairo_stroke(cr);
+        TBodyStyle bs = Part(Lighter(blue, 0.35), k, 1.3);
+        bs.ShadowAlpha = 0;
+        bs.WithHighlight = false;
+        bs.LightX = 0.5;
+        bs.LightY = 0.2;
+        DrawBody(cr, back, bs);
+        cairo_save(cr);
+        back(cr);
+        cairo_clip(cr);
+        for (int i = -1; i <= 1; ++i) { // a vein up each far lobe
+            cairo_move_to(cr, i * 6, -14);
+            cairo_line_to(cr, i * 22, -30 - (i == 0 ? 6 : 0));
         }
-        auto stamen = [](cairo_t* c) { EllipsePath(c, 0, 27, 4, 4); };
-        DrawBody(cr, stamen, Part(Hex(0xFFE060), k, 1.0));
+        SetColor(cr, WithAlpha(Hex(0x3A4AB0), 0.4));
+        cairo_set_line_width(cr, 1.1 * k / 1.5);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        // the throat going down into the bell
+        auto throat = [](cairo_t* c) { EllipsePath(c, 0, -13, 24, 7); };
+        cairo_save(cr);
+        throat(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(0, -11, 1, 0, -12, 24);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.12, 0.40);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.42, 0.48, 0.90);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
+        // the pistil rising out of the throat
+        cairo_move_to(cr, 0, -11);
+        cairo_curve_to(cr, 0, -17, 1, -22, 1, -26);
+        SetColor(cr, Pal::Ink);
+        cairo_set_line_width(cr, 3.4 * k / 1.5);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, Hex(0xF6F2DC));
+        cairo_set_line_width(cr, 1.8 * k / 1.5);
+        cairo_stroke(cr);
+        for (int i = -1; i <= 1; ++i) {
+            auto lobe = [=](cairo_t* c) { EllipsePath(c, 1 + i * 2.8, -27.5 + std::abs(i) * 1.2, 2.3, 2.3); };
+            TBodyStyle ls = Part(Hex(0xFFF2A0), k, 0.9);
+            ls.RimWidth = 0;
+            ls.ShadowAlpha = 0;
+            DrawBody(cr, lobe, ls);
+        }
+        // the bell's near side: the rounded belly down to the sepals, two near lobes flared out
+        auto bell = [](cairo_t* c) {
+            cairo_move_to(c, -33, -14);
+            cairo_curve_to(c, -38, -18, -42, -16, -44, -12); // left lobe tip, turned out
+            cairo_curve_to(c, -36, -6, -30, 6, -24, 16);
+            cairo_curve_to(c, -16, 28, -8, 31, 0, 31);
+            cairo_curve_to(c, 8, 31, 16, 28, 24, 16);
+            cairo_curve_to(c, 30, 6, 36, -6, 44, -12); // right lobe tip
+            cairo_curve_to(c, 42, -16, 38, -18, 33, -14);
+            cairo_curve_to(c, 28, -10, 22, -8, 16, -8);
+            cairo_curve_to(c, 12, -4, 6, 0, 0, 3); // near lobe tip, hanging over the rim
+            cairo_curve_to(c, -6, 0, -12, -4, -16, -8);
+            cairo_curve_to(c, -22, -8, -28, -10, -33, -14);
+            cairo_close_path(c);
+        };
+        TBodyStyle body = Part(blue, k, 1.5);
+        body.LightX = 0.3;
+        body.LightY = 0.25;
+        body.WithHighlight = false;
+        DrawBody(cr, bell, body);
+        cairo_save(cr);
+        bell(cr);
+        cairo_clip(cr);
+        const double tips[3][2] = {{-40, -12}, {0, 2}, {40, -12}};
+        for (const auto& t : tips) { // veins from the base out to each near lobe
+            cairo_move_to(cr, t[0] * 0.05, 30);
+            cairo_curve_to(cr, t[0] * 0.5, 22, t[0] * 0.8, 6, t[0], t[1]);
+        }
+        SetColor(cr, WithAlpha(Hex(0x1A2A8A), 0.4));
+        cairo_set_line_width(cr, 1.2 * k / 1.5);
+        cairo_stroke(cr);
+        Highlight(cr, -16, 8, 6, 10, 0.5, 0.7);
+        cairo_restore(cr);
+        // green sepals cupping the base
+        for (int i = -1; i <= 1; ++i) {
+            auto sepal = [=](cairo_t* c) {
+                cairo_save(c);
+                cairo_translate(c, i * 7, 28);
+                cairo_rotate(c, i * 0.7);
+                cairo_move_to(c, -4, 0);
+                cairo_curve_to(c, -4, 5, -1, 9, 0, 11);
+                cairo_curve_to(c, 1, 9, 4, 5, 4, 0);
+                cairo_close_path(c);
+                cairo_restore(c);
+            };
+            TBodyStyle ss = Part(Hex(0x4CAF3A), k, 1.1);
+            ss.RimWidth = 0;
+            ss.ShadowAlpha = 0;
+            DrawBody(cr, sepal, ss);
+        }
+        cairo_restore(cr);
         break;
     }
     case 4: // sunflower: golden petals round a big seed disc

@@ -12,14 +12,12 @@ namespace {
 // Emblems are drawn in a 100 x 100 box centred on the origin.
 void Medallion(cairo_t* cr, TColor base) {
     auto disc = [](cairo_t* c) { EllipsePath(c, 0, 0, 46, 46); };
+    TightShadow(cr, disc, 1.2, 2.2, 3, 0.45); // a shadow that ends close to the rim
     TBodyStyle s;
     s.Base = Hex(0xF2B533);
     s.OutlineWidth = 2.5;
     s.RimWidth = 3;
-    s.ShadowAlpha = 0.45;
-    s.ShadowBlur = 4;
-    s.ShadowDx = 1.5;
-    s.ShadowDy = 3;
+    s.ShadowAlpha = 0;
     s.HighlightAlpha = 0.7;
     DrawBody(cr, disc, s);
     auto inner = [](cairo_t* c) { EllipsePath(c, 0, 0, 38, 38); };
