@@ -82,7 +82,7 @@ void TFlowerCollection::UpdateAndDraw() {
 
 void TFlowerCollection::Draw() {
     const int n = Slots();
-    if (!Visible || !VrtImgList || n == 0 || FY <= HidingPosY) return;
+    if (!Visible || !VrtImgList || n == 0 || FY == HidingPosY) return;
     const int left = PanelLeft();
     const float y = float(FY);
     for (int k = 0; k < n; ++k) {

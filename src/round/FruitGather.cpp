@@ -168,7 +168,7 @@ void TFruitGather::UpdateAndDraw() {
 
 void TFruitGather::Draw() {
     const int n = ActiveSlotCount();
-    const bool drawing = Visible && VrtImgList && n > 0 && FY > HidingPosY;
+    const bool drawing = Visible && VrtImgList && n > 0 && FY != HidingPosY;
     int k = 0;
     for (int s = 1; s <= SlotCount; ++s) {
         TSlot& slot = FSlots[s - 1];

@@ -62,7 +62,7 @@ void TProgressTube::UpdateAndDraw() {
 }
 
 void TProgressTube::Draw() {
-    if (!Visible || !VrtImgList || FY <= HidingPosY) return;
+    if (!Visible || !VrtImgList || FY == HidingPosY) return;
     const float x = float(Left), y = float(FY);
     VrtImgList->Draw("ProgressTubeBG", x, y, 0);
     // The bar grows from the left showing the right end of the liquid, so
