@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations that several subsystems share: the round objective, the level
-// kind, the tools and the mouse buttons. Their ordinals are stored in level
-// and save files, so the order of the values never changes.
+// kind, the medals, the tools and the mouse buttons. Their ordinals are stored
+// in level and save files, so the order of the values never changes.
 
 #include <cstdint>
 
@@ -18,6 +18,9 @@ inline constexpr int GameObjectiveCount = 7;
 
 enum TLevelKind : uint8_t { lkNormal, lkAction, lkChallenge };
 inline constexpr int LevelKindCount = 3;
+
+// The medal of a won round by its time; mdNone marks a level never won.
+enum TMedalKind : uint8_t { mdBronze, mdSilver, mdGold, mdNone };
 
 // Also the stage of tools unlocked so far: toAerosol means all three.
 enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };

@@ -1,11 +1,10 @@
 #include "round/JackpotScore.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/AudioRoutines.h"
-#include "engine/General.h"
 #include "engine/VortanImageList.h"
+#include "round/RoundScoring.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ void TJackpotScore::SetTarget(int AValue) {
 }
 
 void TJackpotScore::Add(int AAmount) {
-    // Computed in 64 bits so that a huge amount saturates instead of wrapping.
-    ChangeValue(int(std::clamp<long long>((long long)FValue + AAmount, 0, INT_MAX)));
+    // A huge amount saturates at the 32-bit maximum instead of wrapping.
+    ChangeValue(SaturatingAdd(FValue, AAmount));
 }
 
 void TJackpotScore::AddWithCountingSound(int AAmount, int ASoundMode) {
@@ -66,7 +65,7 @@ void TJackpotScore::AddPartly(int AAmount, int ACount, int ASoundMode) {
     if (jump > 0) {
         const int before = FValue;
         Add(jump);
-        FShown = std::min(FValue, FShown + (FValue - before));
+        FShown = int(std::min<long long>(FValue, (long long)FShown + (FValue - before)));
     }
     AddWithCountingSound(rolled, ASoundMode);
 }
@@ -80,8 +79,7 @@ void TJackpotScore::Reset() {
 }
 
 void TJackpotScore::RoundToTens() {
-    const long long v = (long long)FValue + 5;
-    ChangeValue(int(std::min<long long>(v / 10 * 10, INT_MAX / 10 * 10)));
+    ChangeValue(RoundToTensHalfEven(FValue));
 }
 
 bool TJackpotScore::Rolling() const {
@@ -99,7 +97,12 @@ void TJackpotScore::UpdateAndDraw() {
         if (r > 0) --r;
     if (!Rolling() && FShown != FValue) {
         const int old = FShown;
-        FShown = Approach(FShown, FValue, std::max(1, Increment));
+        // Stepped in 64 bits: a shown value near the 32-bit maximum must not
+        // wrap when the step is added.
+        const long long step = std::max(1, Increment);
+        const long long next = FShown < FValue ? std::min<long long>((long long)FShown + step, FValue)
+                                               : std::max<long long>((long long)FShown - step, FValue);
+        FShown = int(next);
         StartRolls(old, FShown);
     }
     if (FCountingSound) {

@@ -47,7 +47,8 @@ public:
     void AddPartly(int AAmount, int ACount, int ASoundMode = 0);
     // Value and shown value 0, no roll, no sound.
     void Reset();
-    // The value rounded to tens (half up); the shown value rolls to it.
+    // The value rounded to tens, a 5 going to the even ten (1225 -> 1220,
+    // 1235 -> 1240); the shown value rolls to it.
     void RoundToTens();
     void UpdateAndDraw();
 

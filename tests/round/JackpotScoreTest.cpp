@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,15 @@ TEST(JackpotScore, OperationsOnTheValue) {
     const Case cases[] = {
         {"add", 100, 0, 25, 125, 100},
         {"never below 0", 20, 0, -50, 0, 20},
+        {"saturates at the maximum", INT_MAX - 5, 0, 1000, INT_MAX, INT_MAX - 5},
         {"set jumps", 20, 1, 7, 7, 7},
         {"set never below 0", 20, 1, -7, 0, 0},
         {"set target rolls", 20, 2, 70, 70, 20},
         {"round down to tens", 1234, 3, 0, 1230, 1234},
         {"round up to tens", 1235, 3, 0, 1240, 1235},
+        {"a 5 rounds to the even ten, down", 1225, 3, 0, 1220, 1225},
+        {"a 5 rounds to the even ten, up", 2275, 3, 0, 2280, 2275},
+        {"round near the maximum stays an int", INT_MAX, 3, 0, INT_MAX / 10 * 10, INT_MAX},
         {"reset", 1235, 4, 0, 0, 0},
         {"add partly", 100, 5, 100, 200, 190},
         {"add partly, fewer than the rolled", 100, 5, 4, 104, 100},
@@ -199,4 +204,17 @@ TEST(JackpotScore, ARollingDigitShowsTheBlurOverTheNewFigure) {
     ASSERT_EQ(digits.size(), 3u);
     EXPECT_EQ(digits[1].PatternIndex, 2);
     EXPECT_EQ(digits[2].PatternIndex, 1);
+}
+
+// Adding parts near the 32-bit maximum saturates both the value and the part
+// that jumps at once.
+TEST(JackpotScore, AddPartlyNearTheMaximumSaturates) {
+    TJackpotScore s;
+    s.Set(INT_MAX - 100);
+    s.AddPartly(1000, 15);
+    EXPECT_EQ(s.Value(), INT_MAX);
+    EXPECT_LE(s.ShownValue(), INT_MAX);
+    EXPECT_GE(s.ShownValue(), INT_MAX - 100);
+    for (int i = 0; i < 200; ++i) s.UpdateAndDraw();
+    EXPECT_EQ(s.ShownValue(), INT_MAX);
 }
