@@ -63,10 +63,13 @@ void TShuffleButton::UpdateAndDraw() {
     // A divisor of 0 (or a button needing no fruits) moves the liquid at once.
     const double up = TempCounterIncDivFactor > 0 ? double(full) / TempCounterIncDivFactor : 0.0;
     const double down = TempCounterDecDivFactor > 0 ? double(full) / TempCounterDecDivFactor : 0.0;
+    // Steps of a fraction add up with rounding error: the last one lands on
+    // the counter exactly, so a full button is full on its frame.
+    constexpr double Slack = 1e-9;
     if (FShown < target)
-        FShown = up > 0 ? std::min(target, FShown + up) : target;
+        FShown = up > 0 && target - FShown > up + Slack ? FShown + up : target;
     else if (FShown > target)
-        FShown = down > 0 ? std::max(target, FShown - down) : target;
+        FShown = down > 0 && FShown - target > down + Slack ? FShown - down : target;
     if (FShown < 0) FShown = 0;
     if (!FFull && FShown >= full) {
         FFull = true;
