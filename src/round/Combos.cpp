@@ -18,14 +18,22 @@ constexpr TPoint Places[2][TCombos::RowsPerSide] = {
 // The pop of an arriving popup: a quick swell and a slower settle.
 constexpr float PopMaxRatio = 1.25f, PopUpStep = 0.05f, PopDownStep = 0.025f;
 
-// Drawing layout about a popup's place (its centre).
-constexpr int FruitRiseY = -14;      // fruits sit a little above the centre
-constexpr int CaptionDropY = 34;     // the caption below them
-constexpr int PairHalfGap = 20;      // half the distance of a double match's two fruits
-constexpr int RainExtraHalfGap = 45; // the rain's fruits stand 90 px further apart
-constexpr float RainGrowth = 1.4f;   // and are 40 percent larger
+// Drawing layout. A popup's place is the top-left of its 60 x 60 fruit box:
+// so the places beside the board put the fruits right at the board's left
+// and right edges, and the popups slide out from behind the side panel and
+// the timer. The fruit rain's box is wider and centred on the board, its
+// caption over its fruits at the bottom of the screen.
+constexpr int BoxHalf = 30;
+constexpr int RainCentreX = 57;       // 388 + 57 = the board's middle
+constexpr int CaptionDropY = 44;      // a side popup's caption under its fruit
+constexpr int RainCaptionRiseY = -36; // the rain's caption over its fruits
+constexpr int PairHalfGap = 20;       // half the distance of a double match's two fruits
+constexpr int RainExtraHalfGap = 45;  // the rain's fruits stand 90 px further apart
+constexpr float RainGrowth = 1.4f;    // and are 40 percent larger
 constexpr float MatchFruitScale = 0.85f, FirstPairScale = 0.75f, SecondPairScale = 0.7f;
-constexpr float CaptionScale = 0.8f;
+constexpr float CaptionScale = 0.72f;
+constexpr float ShineScale = 0.9f;
+constexpr int CaptionInset = 12; // a side popup's caption leans towards the board
 
 void DrawCentred(TVortanImageList& list, const char* name, double cx, double cy, double angle, float scale,
                  int alpha, int pattern, int defaultW, int defaultH) {
@@ -274,28 +282,29 @@ void TCombos::DrawPopup(const TPopup& p) const {
     const double phase = p.Target.Y * 0.05;
     const double tilt = 5.0 * std::sin(FSwayTick * 0.07 + phase);
     const double bob = 3.0 * std::sin(FSwayTick * 0.11 + phase);
-    const double cx = p.X, cy = p.Y + bob;
+    const bool rain = p.Kind == ciFruitRain;
+    const double cx = p.X + (rain ? RainCentreX : BoxHalf), cy = p.Y + BoxHalf + bob;
 
-    DrawCentred(list, "ComboShine", cx, cy, FSwayTick * 1.5, pop, p.Alpha * 3 / 4, 0, 150, 150);
+    DrawCentred(list, "ComboShine", cx, cy, FSwayTick * 1.5, ShineScale * (rain ? RainGrowth : 1.0f) * pop,
+                p.Alpha * 3 / 4, 0, 150, 150);
 
-    const double fy = cy + FruitRiseY * pop;
     if (p.Kind == ciMatchX) {
-        DrawCentred(list, "ComboFruit", cx, fy, tilt, MatchFruitScale * pop, p.Alpha, p.Color1 - 1, 60, 60);
+        DrawCentred(list, "ComboFruit", cx, cy, tilt, MatchFruitScale * pop, p.Alpha, p.Color1 - 1, 60, 60);
     } else {
-        const bool rain = p.Kind == ciFruitRain;
         const float grow = rain ? RainGrowth : 1.0f;
         const double gap = (PairHalfGap + (rain ? RainExtraHalfGap : 0)) * pop;
-        DrawCentred(list, "ComboFruit", cx - gap, fy, tilt, FirstPairScale * grow * pop, p.Alpha,
+        DrawCentred(list, "ComboFruit", cx - gap, cy, tilt, FirstPairScale * grow * pop, p.Alpha,
                     p.Color1 - 1, 60, 60);
-        DrawCentred(list, "ComboFruit", cx + gap, fy, -tilt, SecondPairScale * grow * pop, p.Alpha,
+        DrawCentred(list, "ComboFruit", cx + gap, cy, -tilt, SecondPairScale * grow * pop, p.Alpha,
                     p.Color2 - 1, 60, 60);
     }
 
-    const double ty = cy + CaptionDropY * pop;
+    const double ty = cy + (rain ? RainCaptionRiseY : CaptionDropY) * pop;
+    const double tx = rain ? cx : cx + (p.Side == 1 ? -CaptionInset : CaptionInset);
     const double captionTilt = -tilt * 0.4;
-    if (p.Kind == ciFruitRain)
-        DrawCentred(list, "ComboTextFruitRain", cx, ty, captionTilt, CaptionScale * pop, p.Alpha, 0, 300, 60);
+    if (rain)
+        DrawCentred(list, "ComboTextFruitRain", tx, ty, captionTilt, CaptionScale * pop, p.Alpha, 0, 300, 60);
     else
-        DrawCentred(list, "ComboText", cx, ty, captionTilt, CaptionScale * pop, p.Alpha,
+        DrawCentred(list, "ComboText", tx, ty, captionTilt, CaptionScale * pop, p.Alpha,
                     p.Kind == ciMatchX ? std::clamp(p.MatchCount - 4, 0, 3) : 4, 170, 56);
 }
