@@ -40,6 +40,23 @@ TEST(RoundImages, EveryPictureTheRoundDrawsIsInTheManifest) {
         "ScoreBlur",
         "Money",
         "MoneyBlur",
+        "ComboShine",
+        "ComboFruit",
+        "ComboText",
+        "ComboTextFruitRain",
+        "MoneyEffect",
+        "LevelInfoDigit",
+        "StageResultCaps",
+        "NewBestTimeText",
+        "ResultMedals",
+        "MedalShine",
+        "GlobalFontWhite",
+        "GlobalFontYellow",
+        "ShuffleButton",
+        "ShuffleButtonLiquid",
+        "ShuffleWave",
+        "ShuffleEdgeCover",
+        "TubeBubble",
     };
     for (const char* name : drawn) EXPECT_TRUE(names.count(name)) << name;
 }
