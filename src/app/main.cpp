@@ -3,6 +3,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/UserFolders.h"
 #include "frame/FormMain.h"
@@ -35,9 +36,11 @@ int main() {
     window.SetIcon(MakeGameIcon());
 
     TSteadyClock clock;
+    TSdlAudioDevice audio;
     TFormMainServices services;
     services.Window = &window;
     services.Clock = &clock;
+    services.Audio = &audio;
     services.GameFolder = ProgramFolder();
     TFormMain form(services);
     return form.Execute();

@@ -256,18 +256,18 @@ void TGameBoard::MouseUp(int, int) {
 
 void TGameBoard::TileClick(int X, int Y) {
     const TTileRecord& tile = FBoardData.At(X, Y);
-    // 1. Webbed tiles can be neither selected nor used.
+    // Webbed tiles can be neither selected nor used.
     if (tile.Webbed) {
         FSelected = false;
         return;
     }
-    // 2. A busy tile ignores the click and keeps the selection as it was.
+    // A busy tile ignores the click and keeps the selection as it was.
     if (FTileState.At(X, Y) != tsFree) return;
-    // 3.
+    // Any click on a free tile ends the hint, restarts its wait and is reported.
     HideHint();
     FHintTimer = 0;
     Raise(OnObjectTileClick);
-    // 4. Selection bookkeeping: a click with nothing selected, or on the
+    // Selection bookkeeping: a click with nothing selected, or on the
     // selected tile, keeps the flag; any other tile clears it.
     const TPoint clicked{X, Y};
     if (!FSelected) {
@@ -276,20 +276,20 @@ void TGameBoard::TileClick(int X, int Y) {
     }
     FSelected = clicked == FLastClickedTile;
     FLastClickedTile = clicked;
-    // 5. Clickable objects are used, never selected nor swapped.
+    // Clickable objects are used, never selected nor swapped.
     if (IsClickableObject(tile)) {
         if (FSelected) UseClickableObject(X, Y);
         FSelected = false;
         FDragging = false;
         return;
     }
-    // 6.
+    // The first tile of a pair is now selected.
     if (FSelected) {
         FSelectedTile = clicked;
         FSelectionFrame = 0;
         return;
     }
-    // 7. The second tile of a pair.
+    // The second tile of a pair.
     FSecondTile = clicked;
     FDragging = false;
     const TPoint first = FSelectedTile;

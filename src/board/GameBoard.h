@@ -82,8 +82,6 @@ public:
     std::function<void(TPoint ATilePos)> OnFruitRestoreEffectRequest;
     std::function<void()> OnNoMoreMoves, OnNoMatchTimerReset, OnNoMatchHint;
     std::function<void()> OnObjectTileClick;
-    // Declared for completeness; combos travel with OnGroupedFruitsEffectRequest.
-    std::function<void(TPoint ASwappedTilePos)> OnCheckComboRequest;
 
     // ---- Grid operations ----
     // Replaces the live grid with a copy of data; clears the state grid (okUnused

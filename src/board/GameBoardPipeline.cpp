@@ -140,8 +140,8 @@ void TGameBoard::SpawnTile(int X, int Y) {
     RollSpecialSpawn(X, Y);
 }
 
-// Step 9 of the frame: once the grid has settled, the fruit pass runs 300 ms
-// (ten frames) later, so that the player sees the landed tiles first.
+// Last in the board's frame: once the grid has settled, the fruit pass runs
+// 300 ms (ten frames) later, so that the player sees the landed tiles first.
 void TGameBoard::UpdateDelayedFruitCheck() {
     if (!FDelayedFruitCheck) return;
     if (FDelayedFruitCheckTime >= DelayedFruitCheckTime) {
@@ -153,7 +153,7 @@ void TGameBoard::UpdateDelayedFruitCheck() {
     FDelayedFruitCheckTime += FrameMilliseconds;
 }
 
-// Step 7 of the frame: mark and advance the falls. When the grid was moving
+// In the board's frame after the timers: mark and advance the falls. When the grid was moving
 // at the start of the frame and has come to rest by its end, the locker pass
 // runs at once and the fruit pass is scheduled.
 void TGameBoard::StepFalls() {

@@ -46,9 +46,9 @@ void TSplashScreen::UpdateAndDrawBack() {
     l->Draw("SplashBG", 0, 0, 0);
     const char* clouds[3] = {"SplashCloud1", "SplashCloud2", "SplashCloud3"};
     for (int i = 0; i < 3; ++i) l->Draw(clouds[i], float(FCloudX[i]), float(CloudY[i]), 0);
-    // The wave rocks a little around its rest line.
+    // The wash rocks a little around its rest line, up and down the sand.
     const double wave = std::sin(FFrame * 2 * Pi / 120) * 3;
-    l->Draw("SplashWave", 0, float(440 + wave), 0);
+    l->Draw("SplashWave", 0, float(412 + wave), 0);
     for (const TBlink& b : Blinks) {
         const double t = double((FFrame + b.Phase) % b.Period) / b.Period;
         const double a = t < 0.5 ? std::sin(t * 2 * Pi) : 0;
@@ -56,8 +56,14 @@ void TSplashScreen::UpdateAndDrawBack() {
         l->DrawSmoothBlend("SplashWaterBlink", b.X, b.Y, float(FFrame * 2 % 360), 0.5f, 0.5f, s, s, 255, 255,
                            255, ByteOf(255 * a), 0, 2);
     }
+    // The kiosk, the palm and the bushes stand in front of the sky, the clouds and the sea.
+    l->Draw("SplashFront", 0, 0, 0);
     l->Draw("SplashQuenna", 50, 250, 0);
-    l->Draw("SplashQuennaHair", 162, 290, (FFrame / 12) % 2);
+    // The ponytail swings about its tie; its flicked frame shows while it swings outwards.
+    const double swing = std::sin(FFrame * 2 * Pi / 80);
+    const int hairFrame = std::cos(FFrame * 2 * Pi / 80) > 0 ? 1 : 0;
+    l->DrawSmooth("SplashQuennaHair", 145, 256, float(swing * 6), 36.3f / 124, 31.46f / 156, 1, 1, 255, 255,
+                  255, 255, hairFrame);
 }
 
 void TSplashScreen::UpdateAndDrawSignAndLogo() {
@@ -76,5 +82,7 @@ void TSplashScreen::UpdateAndDrawSignAndLogo() {
 }
 
 void TSplashScreen::UpdateAndDrawFlorist() {
-    if (VrtImgList) VrtImgList->Draw("SplashFlorist", 610, 262, 0);
+    // She hovers by her kiosk, bobbing gently.
+    const double bob = std::sin(FFrame * 2 * Pi / 66) * 3;
+    if (VrtImgList) VrtImgList->Draw("SplashFlorist", 610, float(262 + bob), 0);
 }

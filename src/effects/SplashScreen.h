@@ -1,8 +1,10 @@
 #pragma once
 // The animated splash screen's decorations: drifting clouds, a rocking wave,
-// glinting water, the heroine with her hair in the breeze, and the florist's
-// sign and the game logo that drop in once the pictures are nearly loaded.
-// Drawn in three layers so that the loading bar and the dust fit between them.
+// glinting water, the heroine with her ponytail swinging in the breeze, the
+// hovering florist, and the florist's sign and the game logo that drop in once
+// the pictures are nearly loaded. The beach's standing objects (kiosk, palm,
+// bushes) are a front layer over the sky, the clouds and the wave. Drawn in
+// three layers so that the loading bar and the dust fit between them.
 
 class TVortanImageList;
 
@@ -11,7 +13,7 @@ public:
     TVortanImageList* VrtImgList = nullptr;
 
     void Reset();
-    // Clouds, wave, water glints and the heroine.
+    // Clouds, wave, water glints, the front layer and the heroine.
     void UpdateAndDrawBack();
     // The florist's sign and the logo (called once the first loading stage is over).
     void UpdateAndDrawSignAndLogo();

@@ -1,9 +1,12 @@
 #pragma once
 // Enumerations that several subsystems share: the round objective, the level
-// kind, the medals, the tools and the mouse buttons. Their ordinals are stored
-// in level and save files, so the order of the values never changes.
+// kind, the medals and the tools, and with the platform types the mouse
+// buttons. The ordinals are stored in level and save files, so the order of
+// the values never changes.
 
 #include <cstdint>
+
+#include "engine/platform/PlatformTypes.h"
 
 enum TGameObjective : uint8_t {
     goTargetFruits,
@@ -24,5 +27,3 @@ enum TMedalKind : uint8_t { mdBronze, mdSilver, mdGold, mdNone };
 
 // Also the stage of tools unlocked so far: toAerosol means all three.
 enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };
-
-enum TMouseButton { mbLeft, mbRight, mbMiddle };

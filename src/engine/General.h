@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/platform/PlatformTypes.h"
+
 // Game time advances by exactly this many milliseconds per frame, whatever
 // time really passed.
 inline constexpr int FrameMilliseconds = 30;
@@ -31,12 +33,6 @@ int AddClamped(int value, int add, int maxValue);
 // The step vector towards a target: the longer axis moves by speed, the
 // shorter one proportionally. A zero distance gives (0, 0).
 void StepTowards(double fromX, double fromY, double toX, double toY, double speed, double& dx, double& dy);
-
-struct TRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-};
 
 // A point of two signed 32-bit coordinates; tile positions use it with
 // 1-based columns and rows.

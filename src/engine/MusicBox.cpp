@@ -1,21 +1,13 @@
 #include "engine/MusicBox.h"
 
+#include "engine/SoundList.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-struct TTrack {
-    const char* File;
-    bool Loop;
-};
-
-const TTrack Tracks[TMusicBox::TrackCount] = {
-    {"Splash.ogg", true},       {"Story.ogg", true},         {"Map.ogg", true},
-    {"TargetFruits.ogg", true}, {"CollectFruits.ogg", true}, {"BeatMonster.ogg", true},
-    {"FindFlowers.ogg", true},  {"ClearTiles.ogg", true},    {"QuennaIsland.ogg", true},
-    {"BonusStage.ogg", true},   {"LevelClear.ogg", false},   {"TimeRun.ogg", true},
-    {"GameOver.ogg", false},    {"Victory.ogg", true},
-};
+static_assert(std::size(MusicTracks) == TMusicBox::TrackCount, "the sound list names every track");
 
 // Requests 0..9 are tracks 0..9; 10 shares track 4; 11..14 are tracks 10..13.
 const int RequestTracks[TMusicBox::RequestCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 4, 10, 11, 12, 13};
@@ -33,11 +25,11 @@ TMusicBox::~TMusicBox() {
 int TMusicBox::TrackOfRequest(int Request) {
     return Request >= 0 && Request < RequestCount ? RequestTracks[Request] : -1;
 }
-const char* TMusicBox::TrackFile(int track) {
-    return track >= 0 && track < TrackCount ? Tracks[track].File : "";
+std::string TMusicBox::TrackFile(int track) {
+    return track >= 0 && track < TrackCount ? std::string(MusicTracks[track].Name) + ".ogg" : "";
 }
 bool TMusicBox::TrackLoops(int track) {
-    return track >= 0 && track < TrackCount && Tracks[track].Loop;
+    return track >= 0 && track < TrackCount && MusicTracks[track].Loop;
 }
 
 void TMusicBox::SetVolume(int volume) {
@@ -47,7 +39,7 @@ void TMusicBox::SetVolume(int volume) {
 void TMusicBox::LoadTracks() {
     if (!FDevice) return;
     for (int t = 0; t < TrackCount; ++t) {
-        TAudioStream stream = FDevice->LoadMusic(Path + Tracks[t].File, Tracks[t].Loop);
+        TAudioStream stream = FDevice->LoadMusic(Path + TrackFile(t), TrackLoops(t));
         if (!stream) continue;
         if (FTracks[t]) FDevice->Free(FTracks[t]);
         FTracks[t] = stream;

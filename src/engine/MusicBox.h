@@ -45,7 +45,8 @@ public:
 
     // -1 for a request out of range.
     static int TrackOfRequest(int Request);
-    static const char* TrackFile(int track);
+    // The file name of a track (from the sound list), "" out of range.
+    static std::string TrackFile(int track);
     static bool TrackLoops(int track);
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/SFXPlayer.h"
 
+#include "engine/SoundList.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -10,8 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const MultiVoiceSounds[] = {"FruitBounce1", "FruitBounce2", "FruitBounce3", "FruitMatch",
-                                        "LockerBreak",  "ScoreCount",   "LockerBounce"};
+// The sound list gives each effect one voice or the multi-voice count.
+static_assert(std::all_of(std::begin(SoundEffects), std::end(SoundEffects), [](const TSoundEffectInfo& e) {
+    return e.Voices == 1 || e.Voices == TSFXPlayer::VoicesPerMultiVoiceSound;
+}));
 
 bool IsOgg(const std::string& file) {
     if (file.size() <= 4) return false;
@@ -31,8 +35,8 @@ TSFXPlayer::~TSFXPlayer() {
 }
 
 bool TSFXPlayer::IsMultiVoice(const std::string& Name) {
-    return std::any_of(std::begin(MultiVoiceSounds), std::end(MultiVoiceSounds),
-                       [&](const char* m) { return Name == m; });
+    return std::any_of(std::begin(SoundEffects), std::end(SoundEffects),
+                       [&](const TSoundEffectInfo& e) { return e.Voices > 1 && Name == e.Name; });
 }
 
 void TSFXPlayer::SetVolume(int volume) {

@@ -2,7 +2,8 @@
 // TSFXPlayer: plays the game's short sound effects by name from the sounds
 // folder. Every ".ogg" file there becomes a slot named after the file; the
 // sounds that may ring several times at once (fruit bounces, matches, locker
-// breaks and bounces, score counting) get five voices each.
+// breaks and bounces, score counting: the effects with five voices in the
+// sound list, engine/SoundList.h) get five voices each.
 
 #include <string>
 

@@ -2,7 +2,8 @@
 // TSpriteTileCount: the table that cuts every sprite sheet into its grid of
 // patterns, keyed by image name. The loader looks each loaded image up here
 // and sets its pattern size to the picture size divided by the grid; a name
-// that is not in the table is one pattern, the whole picture.
+// that is not in the table is one pattern, the whole picture. The rows are
+// generated at build time from the image manifest (data/images/manifest.tsv).
 
 #include <string>
 #include <vector>

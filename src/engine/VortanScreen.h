@@ -17,24 +17,7 @@
 #include <vector>
 
 #include "engine/General.h"
-
-// One pre-transformed vertex: screen position, depth, rhw, ARGB colour, texture
-// coordinates. 28 bytes, as the quad drawing expects.
-struct TVertex {
-    float x = 0, y = 0, z = 0, rhw = 1;
-    uint32_t color = 0xFFFFFFFF;
-    float u = 0, v = 0;
-};
-static_assert(sizeof(TVertex) == 28);
-
-using TTextureId = uint32_t;
-
-// A decoded picture: width x height pixels, 32-bit ARGB (0xAARRGGBB), rows top down.
-struct TPixelImage {
-    int Width = 0, Height = 0;
-    std::vector<uint32_t> Pixels;
-    bool Empty() const { return Width <= 0 || Height <= 0; }
-};
+#include "engine/platform/PlatformTypes.h"
 
 class IRenderDevice;
 class IPlatformWindow;

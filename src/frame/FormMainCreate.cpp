@@ -1,4 +1,5 @@
-// TFormMain: construction, creation of the components and their wiring.
+// TFormMain: construction, FormCreate and the order in which the subjects
+// are created and wired.
 #include "frame/FormMain.h"
 
 #include "engine/platform/Clock.h"
@@ -32,7 +33,8 @@ bool EnsureFolder(const std::string& path) {
 } // namespace
 
 TFormMain::TFormMain(const TFormMainServices& services)
-    : VortanTimer1(services.Clock), Timer1(services.Clock), FServices(services) {
+    : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
+      Confirm(*this), Board(*this), Round(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -56,53 +58,45 @@ TFormMain::TFormMain(const TFormMainServices& services)
     Timer1.Interval = 100;
     Timer1.OnTimer = [this] { Guarded("Timer1Timer", [this] { Timer1Timer(); }); };
     VortanImageList1->VortanScreen = &VortanScreen1;
-    GameFolder = WithSlash(FServices.GameFolder);
+    FGameFolder = WithSlash(FServices.GameFolder);
 }
 
 TFormMain::~TFormMain() {
     VortanTimer1.SetEnabled(false);
-    ReleaseMedia();
+    Media.Release();
     // The image list's textures go before the screen releases its device.
     if (FOwnedImageList) FOwnedImageList.reset();
 }
 
+// The window's state starts as its fields are initialised; focus, restore
+// and exception handling are the message loop's (HandleEvent, Guarded).
 void TFormMain::FormCreate() {
-    // 1. The program's folder becomes the current one.
-    if (FServices.MakeGameFolderCurrent && !GameFolder.empty() && chdir(GameFolder.c_str()) != 0) {
+    // The program's folder becomes the current one.
+    if (FServices.MakeGameFolderCurrent && !FGameFolder.empty() && chdir(FGameFolder.c_str()) != 0) {
         ShowMessageBox(InstallPathMessage, "");
         Terminate(1);
     }
-    // 2.-4. Folders; focus, restore and exception handling are the message
-    // loop's (HandleEvent, Guarded).
     if (!SettleSaveFolder()) {
         Terminate(1);
         return;
     }
-    // 5. Window state.
-    Paused = false;
-    MainImagesLoading = false;
-    SplashFrameCount = 0;
-    ResumeOnActivate = true;
-    MinimizeAfterSwitch = false;
-    UnderlyingScene = gsMainGame;
-    // 6. Caption.
     ApplyGameName();
-    // 7. The graphics device; a failure ends the program with its messages.
+    // The graphics device; a failure ends the program with its messages.
     VortanScreen1.BindWindow(FServices.Window);
     VortanScreen1.FullScreen = FServices.Window->FullScreen();
     if (VortanScreen1.Initialize() != 0) {
         Terminate(1);
         return;
     }
-    // 9.-10. The tile-count table (a member) and the logo and story images.
-    LoadStartImages();
+    // The tile-count table (a member) and the logo and story images.
+    Media.LoadStartImages();
     if (FTerminated) return;
-    // 11. Components.
     CreateComponents();
-    // 15. The first scene.
     GameScene.SetValue(gsCompanyLogos);
 }
 
+// Every subject creates and wires its components; the media come first, as
+// the others draw with their pictures and texts.
 void TFormMain::CreateComponents() {
     // The scene holder comes first so that every later step may switch scenes.
     GameScene.SetValue(gsCompanyLogos);
@@ -112,9 +106,34 @@ void TFormMain::CreateComponents() {
     // Textures of the image list follow the device through resets.
     VortanScreen1.ReleaseResourceHooks.push_back([this] { VortanImageList1->DropTextures(); });
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
-    CreateMediaComponents();
-    CreateSceneComponents();
-    CreatePipelineComponents();
+    Media.Create();
+    VortanFont1.VortanScreen = &VortanScreen1;
+    VortanFont1.SetFont("Arial", 8, fsBold);
+    SceneTransition1.VrtImgList = VortanImageList1;
+    SceneTransition1.OnSceneSwitch = [this](TGameSceneValues newScene) { GameScene.SetValue(newScene); };
+    SceneTransition1.OnStartToSwitch = [this](TGameSceneValues oldScene, TGameSceneValues newScene) {
+        Menu.TransitionStarting(oldScene, newScene);
+    };
+    ScreenDarkener1.VrtImgList = VortanImageList1;
+    Start.Create();
+    Menu.Create();
+    Confirm.Create();
+    Board.Create();
+    Round.Create();
+}
+
+void TFormMain::ResolveSizes() {
+    Media.GlobalGameText1.LoadLetterSize();
+    Menu.ResolveSizes();
+    Confirm.ResolveSizes();
+    Round.ResolveSizes();
+}
+
+void TFormMain::PlayLevelAtOnce(int Island, int Level) {
+    Media.LoadMainImagesAtOnce();
+    ResolveSizes();
+    if (!Round.StartLevel(Island, Level)) return;
+    Round.ShowObjectiveInfo(Island, Level, Round.RoundObjective());
 }
 
 void TFormMain::FormShow() {
@@ -134,15 +153,15 @@ int TFormMain::Execute() {
 // The caption is "Quillmere (RU)" unless GameName.txt beside the program
 // gives another: its first line, even an empty one.
 void TFormMain::ApplyGameName() {
-    std::ifstream file(GameFolder + "GameName.txt", std::ios::binary);
+    std::ifstream file(FGameFolder + "GameName.txt", std::ios::binary);
     if (file) {
         std::string line;
         std::getline(file, line);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-        Caption = ApplicationTitle = line;
+        FCaption = FApplicationTitle = line;
     }
-    FServices.Window->SetCaption(Caption);
+    FServices.Window->SetCaption(FCaption);
 }
 
 // The folder set beside the program and the save folder: the one the services
@@ -150,20 +169,20 @@ void TFormMain::ApplyGameName() {
 // folder), moved to a numbered folder inside it when its player list cannot
 // be written (TGameFolders). False when there is no folder to save in at all.
 bool TFormMain::SettleSaveFolder() {
-    Folders.Build(GameFolder);
+    Folders.Build(FGameFolder);
     Folders.OnMessage = [this](const std::string& text) {
         if (text == MessageNoSaveRoot)
-            ShowMessageBox(text, ApplicationTitle, TMessageIcon::Error);
+            ShowMessageBox(text, FApplicationTitle, TMessageIcon::Error);
         else
             ShowMessageBox(text, "");
     };
     if (!FServices.SaveFolder.empty()) {
         Folders.SaveFolder = WithSlash(FServices.SaveFolder);
         if (!EnsureFolder(Folders.SaveFolder)) ShowMessageBox(MessageCreateSaveFolder, "");
-        SaveFolder = Folders.SaveFolder;
+        FSaveFolder = Folders.SaveFolder;
         return true;
     }
     if (!Folders.SetUpSaveFolder(QueryUserFolders())) return false;
-    SaveFolder = Folders.SaveFolder;
+    FSaveFolder = Folders.SaveFolder;
     return true;
 }

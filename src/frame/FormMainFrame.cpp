@@ -1,29 +1,43 @@
-// TFormMain: the frame and the frame function of every scene.
+// TFormMain: the frame, the scene table, entering and leaving scenes, and the
+// pictures that several scenes draw under their own.
 #include "frame/FormMain.h"
 
-#include <string>
-
-const TFormMain::TSceneFrameFunction TFormMain::SceneFrames[GameSceneCount] = {
-    &TFormMain::FrameCompanyLogos, &TFormMain::FrameSplash,
-    &TFormMain::FrameMenu,         &TFormMain::FramePlayerSelect,
-    &TFormMain::FrameStory,        &TFormMain::FrameMap,
-    &TFormMain::FrameMainGame,     &TFormMain::FrameBonusStage,
-    &TFormMain::FrameInGameMenu,   &TFormMain::FrameInGameOptions,
-    &TFormMain::FrameTrophies,     &TFormMain::FrameRoundClear,
-    &TFormMain::FrameTimeUp,       &TFormMain::FrameOptions,
-    &TFormMain::FrameHighScores,   &TFormMain::FrameHelp,
-    &TFormMain::FrameLevelSel,     &TFormMain::FrameObjectiveInfo,
-    &TFormMain::FrameStageResult,  &TFormMain::FrameQuennaIsland,
-    &TFormMain::FrameShopItems,    &TFormMain::FrameNewTrophy,
-    &TFormMain::FrameNewIncentive, &TFormMain::FrameConfirmWindow,
-    &TFormMain::FrameAddPlayer,    &TFormMain::FrameAddInitialPlayer,
-    &TFormMain::FrameCredits,
+// The frame function of every scene. A scene whose subject has a controller
+// is framed there; the others are framed below.
+const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
+    [](TFormMain& f) { f.Start.FrameCompanyLogos(); },    // gsCompanyLogos
+    [](TFormMain& f) { f.Start.FrameSplash(); },          // gsSplash
+    [](TFormMain& f) { f.Menu.FrameMenu(); },             // gsMenu
+    [](TFormMain& f) { f.FramePlayerSelect(); },          // gsPlayerSelect
+    [](TFormMain& f) { f.FrameStory(); },                 // gsStory
+    [](TFormMain& f) { f.FrameMap(); },                   // gsMap
+    [](TFormMain& f) { f.Round.FrameMainGame(); },        // gsMainGame
+    [](TFormMain& f) { f.FrameBonusStage(); },            // gsBonusStage
+    [](TFormMain& f) { f.FrameInGameMenu(); },            // gsInGameMenu
+    [](TFormMain& f) { f.FrameInGameOptions(); },         // gsInGameOptions
+    [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
+    [](TFormMain& f) { f.FrameRoundClear(); },            // gsRoundClear
+    [](TFormMain& f) { f.FrameTimeUp(); },                // gsTimeUp
+    [](TFormMain& f) { f.FrameOptions(); },               // gsOptions
+    [](TFormMain& f) { f.FrameHighScores(); },            // gsHighScores
+    [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
+    [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
+    [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
+    [](TFormMain& f) { f.FrameStageResult(); },           // gsStageResult
+    [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
+    [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
+    [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
+    [](TFormMain& f) { f.FrameNewIncentive(); },          // gsNewIncentive
+    [](TFormMain& f) { f.Confirm.FrameConfirmWindow(); }, // gsConfirmWindow
+    [](TFormMain& f) { f.FrameAddPlayer(); },             // gsAddPlayer
+    [](TFormMain& f) { f.FrameAddInitialPlayer(); },      // gsAddInitialPlayer
+    [](TFormMain& f) { f.FrameCredits(); },               // gsCredits
 };
 
 // One frame. An exception cuts the frame short: it is reported, nothing is
 // presented, and the next frame runs as usual.
 void TFormMain::VortanTimer1Timer() {
-    ++FramesRun;
+    ++FFramesRun;
     bool completed = false;
     Guarded("frame", [&] {
         RunFrame();
@@ -33,63 +47,50 @@ void TFormMain::VortanTimer1Timer() {
 }
 
 void TFormMain::RunFrame() {
-    // 1. Music fades and volume; this runs even when nothing can be drawn.
+    // Music fades and volume; this runs even when nothing can be drawn.
     FrameStepReached(fsMusic);
-    if (MusicBox1) MusicBox1->Update();
-    // 2. Without a device nothing else happens, not even the scene's logic.
+    if (Media.MusicBox1) Media.MusicBox1->Update();
+    // Without a device nothing else happens, not even the scene's logic.
     if (!VortanScreen1.IsReady()) return;
-    // 3. Sprites are drawn with nearest-point filtering unless they ask otherwise.
+    // Sprites are drawn with nearest-point filtering unless they ask otherwise.
     FrameStepReached(fsFilter);
     VortanScreen1.SetSmoothFilter(false);
-    // 4. Opaque black.
     FrameStepReached(fsClear);
     VortanScreen1.Clear(0, 0, 0, 255);
-    // 5. A lost device is noticed (and reset) here; the scene logic below
-    // still runs, its drawing goes nowhere.
+    // A lost device is noticed (and reset) here; the scene logic below still
+    // runs, its drawing goes nowhere.
     FrameStepReached(fsBeginScene);
     VortanScreen1.BeginFrame();
-    // 6. The image list's and the text font's drawing open for the frame.
+    // The image list's and the text font's drawing open for the frame.
     FrameStepReached(fsOpenDrawing);
-    // 7. The current scene updates and draws its components.
+    // The current scene updates and draws its components.
     FrameStepReached(fsSceneFunction);
-    (this->*SceneFrames[GameScene.Value() < GameSceneCount ? GameScene.Value() : gsCompanyLogos])();
-    // 8. The scene transition over everything.
+    SceneFrames[GameScene.Value() < GameSceneCount ? GameScene.Value() : gsCompanyLogos](*this);
+    // The scene transition over everything.
     FrameStepReached(fsTransition);
     SceneTransition1.UpdateAndDraw();
-    // 9. The text font's and the image list's drawing close.
     FrameStepReached(fsCloseDrawing);
-    // 10. End of scene and present.
     FrameStepReached(fsEndScene);
     VortanScreen1.EndFrame();
 }
 
-// FNV-1a over the tile records and their states: two runs that differ in any
-// tile differ here, which is what the driver's trace compares.
-uint32_t TFormMain::BoardChecksum() const {
-    uint32_t hash = 2166136261u;
-    auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
-    for (const TTileRecord& t : GameBoard1.BoardData().Tiles) {
-        for (uint8_t b : {t.ObjectKind, t.LockerColor, t.FruitCode, t.Webbed, t.FruitBomb, t.WormState})
-            mix(b);
-        for (int32_t v : {t.TileTimer, t.BlasterColor, t.FallOffset})
-            for (int k = 0; k < 4; ++k) mix(uint8_t(uint32_t(v) >> (8 * k)));
-    }
-    for (uint8_t s : GameBoard1.TileStates().Items) mix(s);
-    return hash;
+// ----- Scenes ---------------------------------------------------------------------
+
+// Each subject leaves the scenes it owns, then enters them.
+void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewScene) {
+    Start.LeaveScene(OldScene, NewScene);
+    Menu.LeaveScene(OldScene, NewScene);
+    Menu.EnterScene(OldScene, NewScene);
+}
+
+void TFormMain::StartTransition(TGameSceneValues Target) {
+    SceneTransition1.Start(GameScene.Value(), Target);
 }
 
 // ----- Shared pictures ------------------------------------------------------------
 
-// The round scene: the island's background (loaded on first use), the board
-// with the effects that stand in for its tiles, then the effects over it.
-void TFormMain::DrawRoundScene() {
-    int island = RoundIsland >= 1 && RoundIsland <= 5 ? RoundIsland : 1;
-    ImageLoader1.DrawBackground("GameBG" + std::to_string(island), 0, 0);
-    DrawBoardLayer();
-    DrawPipelineEffects();
-}
-void TFormMain::DrawBonusStageScene() {}
 void TFormMain::DrawPlayerSelectScene() {}
+void TFormMain::DrawBonusStageScene() {}
 void TFormMain::DrawIslandScene() {}
 
 void TFormMain::DrawUnderlyingScene() {
@@ -98,17 +99,32 @@ void TFormMain::DrawUnderlyingScene() {
         DrawBonusStageScene();
         break;
     case gsObjectiveInfo:
-        FrameObjectiveInfo();
+        Round.FrameObjectiveInfo();
         break;
     default:
-        DrawRoundScene();
+        Round.DrawRoundScene();
         break;
     }
 }
 
-// ----- Scene frame functions ------------------------------------------------------
-// Each updates and draws its scene's components in a fixed order; a
-// component's update and its drawing are one call.
+void TFormMain::DrawDarkener() {
+    TGameSceneValues scene = GameScene.Value();
+    if (scene == gsConfirmWindow || scene == gsAddPlayer || scene == gsAddInitialPlayer) return;
+    ScreenDarkener1.UpdateAndDraw();
+}
+
+// Opened from the menu's options the credits return to the menu; opened from
+// the in-game options they return to the round scene under them. That scene
+// may also be the objective window (the in-game menu opens over it), which
+// is where the credits go back to then as well, rather than staying open.
+void TFormMain::CreditsWindowHidden() {
+    if (CreditsOpenedFrom == gsOptions)
+        GameScene.SetValue(gsMenu);
+    else
+        GameScene.SetValue(UnderlyingScene);
+}
+
+// ----- Scenes without a controller of their own -----------------------------------
 
 void TFormMain::FramePlayerSelect() {
     DrawPlayerSelectScene();
@@ -117,10 +133,6 @@ void TFormMain::FramePlayerSelect() {
 void TFormMain::FrameStory() {}
 
 void TFormMain::FrameMap() {}
-
-void TFormMain::FrameMainGame() {
-    DrawRoundScene();
-}
 
 void TFormMain::FrameBonusStage() {
     DrawBonusStageScene();
@@ -139,20 +151,20 @@ void TFormMain::FrameInGameOptions() {
 void TFormMain::FrameTrophies() {}
 
 void TFormMain::FrameRoundClear() {
-    DrawRoundScene();
+    Round.DrawRoundScene();
 }
 
 void TFormMain::FrameTimeUp() {
-    DrawRoundScene();
+    Round.DrawRoundScene();
 }
 
 void TFormMain::FrameOptions() {
-    DrawMenuScene();
+    Menu.DrawMenuScene();
     DrawDarkener();
 }
 
 void TFormMain::FrameHighScores() {
-    DrawMenuScene();
+    Menu.DrawMenuScene();
     DrawDarkener();
 }
 
@@ -161,7 +173,7 @@ void TFormMain::FrameHelp() {}
 void TFormMain::FrameLevelSel() {}
 
 void TFormMain::FrameStageResult() {
-    DrawRoundScene();
+    Round.DrawRoundScene();
 }
 
 void TFormMain::FrameQuennaIsland() {
@@ -173,26 +185,46 @@ void TFormMain::FrameShopItems() {
     DrawDarkener();
 }
 
+// The announcement stands over the scene where the trophy was earned.
 void TFormMain::FrameNewTrophy() {
-    DrawUnderlyingScene();
+    switch (TrophyReturnScene) {
+    case gsBonusStage:
+        FrameBonusStage();
+        break;
+    case gsStageResult:
+        FrameStageResult();
+        break;
+    case gsQuennaIsland:
+        FrameQuennaIsland();
+        break;
+    default:
+        Round.FrameMainGame();
+        break;
+    }
     DrawDarkener();
 }
 
 void TFormMain::FrameNewIncentive() {
-    DrawRoundScene();
+    Round.DrawRoundScene();
 }
 
+// The name-entry scenes draw their own darkener, which the shared step skips.
 void TFormMain::FrameAddPlayer() {
     DrawPlayerSelectScene();
-    DrawDarkener();
+    ScreenDarkener1.UpdateAndDraw();
 }
 
 void TFormMain::FrameAddInitialPlayer() {
-    DrawMenuScene();
-    DrawDarkener();
+    Menu.DrawMenuScene();
+    ScreenDarkener1.UpdateAndDraw();
 }
 
+// Opened from the menu's options the credits stand over the menu, opened in
+// a round over the round's scene.
 void TFormMain::FrameCredits() {
-    DrawUnderlyingScene();
+    if (CreditsOpenedFrom == gsOptions)
+        Menu.DrawMenuScene();
+    else
+        DrawUnderlyingScene();
     DrawDarkener();
 }

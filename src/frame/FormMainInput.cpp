@@ -1,72 +1,75 @@
-// TFormMain: mouse and keyboard. Each handler routes its event by the
-// current scene to the widgets, the board and the tools of that scene.
+// TFormMain: mouse and keyboard. Each handler dispatches its event by the
+// current scene to the controller that routes that scene's input; while the
+// scene transition covers the screen the mouse reaches nothing.
 #include "frame/FormMain.h"
-
-#include "frame/FrameCursor.h"
 
 void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     if (SceneTransition1.BlocksInput()) return;
-    if (GameScene.Value() == gsMainGame) {
-        RoundMouseDown(X, Y, Button);
-        return;
+    switch (GameScene.Value()) {
+    case gsCompanyLogos:
+        Start.LogosMouseDown();
+        break;
+    case gsSplash:
+        Start.SplashClick();
+        break;
+    case gsMenu:
+        Menu.MouseDown(X, Y, Button);
+        break;
+    case gsMainGame:
+        Round.MouseDown(X, Y, Button);
+        break;
+    case gsObjectiveInfo:
+        Round.ObjectiveMouseDown();
+        break;
+    case gsConfirmWindow:
+        Confirm.MouseDown(X, Y, Button);
+        break;
+    default:
+        break;
     }
-    RouteSceneMouseDown(X, Y, Button);
 }
 
+// The routing answers whether a widget under the mouse takes a click; the
+// cursor is the hand then and the arrow otherwise.
 void TFormMain::FormMouseMove(int X, int Y) {
-    FrameCursor = fcArrow;
     if (SceneTransition1.BlocksInput()) return;
-    if (GameScene.Value() == gsMainGame)
-        RoundMouseMove(X, Y);
-    else
-        RouteSceneMouseMove(X, Y);
-    if (IPlatformWindow* window = Services().Window) {
-        window->SetHandCursor(FrameCursor == fcHand);
-        window->SetCursorVisible(FrameCursor != fcHidden);
+    bool hand = false;
+    switch (GameScene.Value()) {
+    case gsMenu:
+        hand = Menu.MouseMove(X, Y);
+        break;
+    case gsMainGame:
+        Round.MouseMove(X, Y);
+        break;
+    case gsConfirmWindow:
+        hand = Confirm.MouseMove(X, Y);
+        break;
+    default:
+        break;
+    }
+    FServices.Window->SetHandCursor(hand);
+    FServices.Window->SetCursorVisible(true);
+}
+
+void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
+    if (SceneTransition1.BlocksInput()) return;
+    switch (GameScene.Value()) {
+    case gsMenu:
+        Menu.MouseUp(X, Y);
+        break;
+    case gsMainGame:
+        Round.MouseUp(X, Y);
+        break;
+    case gsConfirmWindow:
+        Confirm.MouseUp(X, Y);
+        break;
+    default:
+        break;
     }
 }
 
-void TFormMain::FormMouseUp(int X, int Y, TMouseButton Button) {
-    if (SceneTransition1.BlocksInput()) return;
-    if (GameScene.Value() == gsMainGame) {
-        RoundMouseUp(X, Y);
-        return;
-    }
-    RouteSceneMouseUp(X, Y, Button);
-}
-
-// Characters: Space pauses and resumes a round that can pause; every other
-// scene ignores them until its widgets take text.
+// Typed characters reach only the round: Space pauses and resumes it.
 void TFormMain::FormKeyPress(uint32_t Key) {
     const TGameSceneValues scene = GameScene.Value();
-    if (scene != gsMainGame && scene != gsBonusStage) return;
-    if (Key == 32 && RoundCanPause()) {
-        Paused = !Paused;
-        ApplyPaused();
-    }
-}
-
-// ----- Round routing (gsMainGame) ---------------------------------------------
-// The board takes presses and drags while nothing holds it: a press sets the
-// drag flag first, and a move with the flag set reaches the board as a left
-// press, which is how dragging onto a neighbour swaps.
-
-// The hammer, hammered-objects and blaster effects hold the board while they
-// run; they add their checks here as they join the window.
-bool TFormMain::BoardTakesInput() const {
-    return true;
-}
-
-void TFormMain::RoundMouseDown(int X, int Y, TMouseButton Button) {
-    if (Button == mbLeft) GameBoard1.StartDrag();
-    if (BoardTakesInput()) GameBoard1.MouseDown(X, Y, Button);
-}
-
-void TFormMain::RoundMouseMove(int X, int Y) {
-    GameBoard1.MouseMove(X, Y);
-    if (GameBoard1.Dragging() && BoardTakesInput()) GameBoard1.MouseDown(X, Y, mbLeft);
-}
-
-void TFormMain::RoundMouseUp(int X, int Y) {
-    GameBoard1.MouseUp(X, Y);
+    if (scene == gsMainGame || scene == gsBonusStage) Round.KeyPress(Key);
 }

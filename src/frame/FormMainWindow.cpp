@@ -87,39 +87,39 @@ void TFormMain::ReportException(const char* what) {
 // ----- Focus ------------------------------------------------------------------
 
 bool TFormMain::DisplayModeQuestionOpen() const {
-    return GameScene.Value() == gsConfirmWindow && (ConfirmKind == 4 || ConfirmKind == 5);
+    return GameScene.Value() == gsConfirmWindow && (Confirm.ConfirmKind() == 4 || Confirm.ConfirmKind() == 5);
 }
 
 void TFormMain::StopEngine() {
     VortanTimer1.SetEnabled(false);
-    MuteAudio();
+    Media.MuteAudio();
 }
 
 void TFormMain::StartEngine() {
     VortanTimer1.SetEnabled(true);
-    RestoreAudio();
+    Media.RestoreAudio();
 }
 
 void TFormMain::AppDeactivate() {
     if (DisplayModeQuestionOpen()) return;
     StopEngine();
-    ResumeOnActivate = true;
+    FResumeOnActivate = true;
     if (FServices.Window->FullScreen() && GameScene.Value() != gsCompanyLogos && !Timer1.Enabled()) {
         // Leave full screen 100 ms from now, and minimise then.
-        ResumeOnActivate = false;
+        FResumeOnActivate = false;
         Timer1.SetEnabled(true);
     }
 }
 
 void TFormMain::Timer1Timer() {
     Timer1.SetEnabled(false);
-    MinimizeAfterSwitch = true;
+    FMinimizeAfterSwitch = true;
     SwitchDisplayMode(false, false);
 }
 
 void TFormMain::AppActivate() {
     if (DisplayModeQuestionOpen()) return;
-    if (ResumeOnActivate) {
+    if (FResumeOnActivate) {
         StartEngine();
         if (GameScene.Value() != gsCompanyLogos && StoredFullScreen() && !FServices.Window->FullScreen())
             SwitchDisplayMode(true, false);
@@ -129,7 +129,7 @@ void TFormMain::AppActivate() {
         // the switch is cancelled and, since the deactivation stopped the
         // engine, the engine starts again (left stopped, the game would
         // freeze until the next focus change).
-        ResumeOnActivate = true;
+        FResumeOnActivate = true;
         Timer1.SetEnabled(false);
         StartEngine();
     }
@@ -150,8 +150,8 @@ void TFormMain::SwitchDisplayMode(bool fullScreen, bool store) {
         VortanScreen1.FullScreen = fullScreen;
         window->SetFullScreen(fullScreen);
         if (fullScreen) window->SetHandCursor(false);
-        if (!fullScreen && MinimizeAfterSwitch) {
-            MinimizeAfterSwitch = false;
+        if (!fullScreen && FMinimizeAfterSwitch) {
+            FMinimizeAfterSwitch = false;
             window->Minimize();
         }
         VortanScreen1.BindWindow(window);
@@ -172,19 +172,13 @@ void TFormMain::Close() {
 // During a round the close is refused and the player is asked first.
 bool TFormMain::FormCloseQuery() {
     if (GameScene.Value() != gsMainGame) return true;
-    PausedBeforeQuit = Paused;
-    if (RoundCanPause()) {
-        Paused = true;
-        ApplyPaused();
-    }
-    OpenConfirm(7);
+    FPausedBeforeQuit = Round.Paused();
+    if (Round.RoundCanPause()) Round.SetPaused(true);
+    Confirm.OpenConfirm(7);
     return false;
 }
 
 void TFormMain::FormClose() {
-    if (MusicBox1) MusicBox1->StopAll();
-    if (SFXPlayer1) SFXPlayer1->StopAll();
-    // The high score is recorded and the player's file written here, in that
-    // order, by their components.
+    Media.StopAllSound();
     VortanTimer1.SetEnabled(false);
 }

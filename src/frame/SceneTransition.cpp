@@ -4,6 +4,23 @@
 
 #include "engine/VortanImageList.h"
 
+namespace {
+// On screen the iris is (size + 2) x 510 px wide and its turning plug 0.29 x 170 / 510 of that, both
+// centred on the screen. Each picture is scaled from its own size to that width, so a picture painted
+// larger than it is shown is only scaled down and the iris keeps its size whatever it is painted at.
+constexpr float IrisWidth = 510.0f, PlugWidth = 170.0f * 0.29f;
+constexpr float CentreX = 400.0f, CentreY = 300.0f;
+
+void DrawCentred(TVortanImageList& list, const char* name, int defaultSize, float width, float angle,
+                 uint8_t alpha) {
+    const float w = float(list.PatternWidth(name, defaultSize));
+    const float h = float(list.PatternHeight(name, defaultSize));
+    const float scale = width / w;
+    list.DrawSmooth(name, CentreX - w / 2, CentreY - h / 2, angle, 0.5f, 0.5f, scale, scale, 255, 255, 255,
+                    alpha, 0);
+}
+} // namespace
+
 void TSceneTransition::Start(TGameSceneValues OldScene, TGameSceneValues NewScene) {
     // Alpha and size carry on from where they are: a finished transition
     // has left them at 0 and fully open, a running one is retargeted.
@@ -44,8 +61,7 @@ void TSceneTransition::UpdateAndDraw() {
 
     if (!VrtImgList) return;
     const uint8_t alpha = uint8_t(std::clamp(FAlpha, 0, 255));
-    const float scale = FSize + 2;
-    VrtImgList->DrawSmooth("TransDark", 145, 45, FAngle, 0.5f, 0.5f, scale, scale, 255, 255, 255, alpha, 0);
-    VrtImgList->DrawSmooth("TransSpin", 315, 215, FAngle, 0.5f, 0.5f, scale * 0.29f, scale * 0.29f, 255, 255,
-                           255, alpha, 0);
+    const float size = FSize + 2;
+    DrawCentred(*VrtImgList, "TransDark", 510, size * IrisWidth, FAngle, alpha);
+    DrawCentred(*VrtImgList, "TransSpin", 170, size * PlugWidth, FAngle, alpha);
 }

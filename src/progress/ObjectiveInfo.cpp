@@ -120,8 +120,9 @@ void TObjectiveInfo::Draw() {
     if (!Visible || !VrtImgList || FPhase == 0) return;
     const float x = float(FX), y = float(FY);
     const float shadowScale = float(2.0 * FScaleFactor);
+    // The backdrop picture carries its own strength (a dark plate under the texts): full alpha.
     VrtImgList->DrawRGBA("ObjInfoShadow", x + float(ShadowHeight / 2), y, 0, 0.5f, 0, shadowScale,
-                         shadowScale, 255, 255, 255, AlphaByte(160.0 / 255.0 * FAlphaFactor), 0, 0);
+                         shadowScale, 255, 255, 255, AlphaByte(FAlphaFactor), 0, 0);
     const int frame = int(FObjective);
     for (int i = 0; i < 3; ++i) {
         const TSpritePopper& p = FPoppers[i];

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/GameTypes.h"
-#include "frame/SpritePopper.h"
+#include "widgets/SpritePopper.h"
 
 class TVortanImageList;
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "board/BoardTypes.h"
-#include "frame/SpritePopper.h"
+#include "widgets/SpritePopper.h"
 
 class TVortanImageList;
 

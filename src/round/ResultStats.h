@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/GameTypes.h"
-#include "frame/ValueUpDown.h"
+#include "widgets/ValueUpDown.h"
 
 class TVortanImageList;
 class TGlobalGameText;

@@ -72,7 +72,7 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         // Without built levels the level start refuses with the file's path.
         {"--play 1-01", "expect-scene gsObjectiveInfo\n", LevelsBuilt() ? 0 : 1,
          LevelsBuilt() ? "" : "Level file not found: "},
-        {"--bot", "", 2, "--bot is not available yet"},
+        {"--bot", "", 2, "--bot: this build has no bot"},
         {"--play 9", "", 2, "--play takes a level I-LL"},
     };
     fs::create_directories(Folder + "save");

@@ -1,16 +1,83 @@
+// The request/complete pipeline of swap, grouping, falling and refill. The
+// tests of the whole pipeline run on the main window's own wiring: a frame
+// is a frame of the round scene, with the window's drawing order, and the
+// events are counted on their way without changing where they go.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "board/BoardInvariants.h"
 #include "board/BoardTestSupport.h"
 #include "board/LockerFiller.h"
 #include "board/LockerFrames.h"
 #include "board/LockersAwayEffect.h"
-#include "board/PipelineHarness.h"
-#include "engine/AudioRoutines.h"
 #include "engine/General.h"
+#include "frame/FormHarness.h"
 
 namespace {
+
+// Puts a counter in front of an event's handler; the handler still runs.
+template <class... A> void Watch(std::function<void(A...)>& event, std::function<void()> note) {
+    auto handler = event;
+    event = [handler, note](A... args) {
+        note();
+        if (handler) handler(args...);
+    };
+}
+
+struct TPipelineForm {
+    TFormHarness H;
+    TFormMain& F;
+    TGameBoard& Board;
+    TSwapEffect& Swaps;
+    TGroupedFruitsEffect& Groups;
+    TFallingFruits& Falling;
+    TOpeningLockers& Opening;
+
+    int GroupRequests = 0, GroupCompletions = 0, OpeningRequests = 0, GroundHits = 0;
+    int SwapBacks = 0, SwapCompletions = 0;
+    std::vector<int> CompletionFrames;
+    int Frame = 0;
+
+    TPipelineForm()
+        : F(Created(H)), Board(F.Board.GameBoard1), Swaps(F.Board.SwapEffect1),
+          Groups(F.Board.GroupedFruitsEffect1), Falling(F.Board.FallingFruits1),
+          Opening(F.Board.OpeningLockers1) {
+        F.GameScene.SetValue(gsMainGame);
+        Watch(Board.OnGroupedFruitsEffectRequest, [this] { ++GroupRequests; });
+        Watch(Groups.OnGroupingEffectComplete, [this] {
+            ++GroupCompletions;
+            CompletionFrames.push_back(Frame);
+        });
+        Watch(Board.OnOpeningLockersEffectRequest, [this] { ++OpeningRequests; });
+        Watch(Falling.OnGroundHit, [this] { ++GroundHits; });
+        Watch(Swaps.OnSwapBackComplete, [this] { ++SwapBacks; });
+        Watch(Swaps.OnEffectComplete, [this] { ++SwapCompletions; });
+    }
+    // Long runs: the form draws into its own list, and the round's
+    // background is there so that nothing reports it missing.
+    static TFormMain& Created(TFormHarness& h) {
+        h.Picture("Images/LateLoad/GameBG1.jpg", 8, 8);
+        TFormHarnessOptions options;
+        options.RecordDraws = false;
+        options.WithAudio = false;
+        return h.Create(options);
+    }
+
+    void RunFrame() {
+        ++Frame;
+        F.VortanTimer1Timer();
+    }
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) RunFrame();
+    }
+    // A press and release where the player clicks.
+    void Click(int X, int Y) { H.Click(X, Y); }
+    bool Busy() const {
+        return !Board.IsSettled() || Swaps.ActiveCount() > 0 || Groups.ActiveCount() > 0 ||
+               Opening.ActiveCount() > 0;
+    }
+};
 
 // Rows of a board with no group anywhere: the fruits alternate in a pattern
 // that never puts three of a colour together.
@@ -34,7 +101,7 @@ int CountKind(const TGameBoard& b, uint8_t kind) {
 
 TEST(Pipeline, AGroupOfFiveGivesFiveCompletionsInOneFrameFiveHolesAndFiveFallingFruits) {
     RandomSeed(3);
-    TPipelineHarness h;
+    TPipelineForm h;
     auto rows = QuietRows();
     rows[9] = "5555512341"; // five 5s in the bottom row, nothing else groups
     h.Board.SetFruitColorCount(5);
@@ -44,10 +111,8 @@ TEST(Pipeline, AGroupOfFiveGivesFiveCompletionsInOneFrameFiveHolesAndFiveFalling
     ASSERT_EQ(h.GroupRequests, 1);
     h.RunFrames(7);
     EXPECT_EQ(h.GroupCompletions, 0);
-    h.Board.CanDraw = true;
     // The flash completes in its eighth frame, every tile in that frame.
-    ++h.Frame;
-    h.Groups.UpdateAndDraw();
+    h.RunFrame();
     EXPECT_EQ(h.GroupCompletions, 5);
     EXPECT_EQ(CountKind(h.Board, okTempBlank), 5);
     EXPECT_EQ(h.Falling.ActiveCount(), 5);
@@ -89,7 +154,7 @@ TEST(Pipeline, SwapTimingsFollowTheStepsAndAFailedSwapLeavesTheGridAlone) {
     }
 
     // End to end: a swap that makes nothing comes back and changes nothing.
-    TPipelineHarness h;
+    TPipelineForm h;
     h.Board.SetFruitColorCount(4);
     h.Board.LoadBoard(GridFromRows(QuietRows()));
     const TBoardData before = h.Board.BoardData();
@@ -106,7 +171,7 @@ TEST(Pipeline, SwapTimingsFollowTheStepsAndAFailedSwapLeavesTheGridAlone) {
 
 TEST(Pipeline, AColumnBelowAnUnusedTileRefillsFromTheRowUnderIt) {
     RandomSeed(5);
-    TPipelineHarness h;
+    TPipelineForm h;
     auto rows = QuietRows();
     rows[3][0] = '#';
     h.Board.SetFruitColorCount(4);
@@ -126,7 +191,7 @@ TEST(Pipeline, AColumnBelowAnUnusedTileRefillsFromTheRowUnderIt) {
 }
 
 TEST(Pipeline, AnOpeningTileDoesNotStopTheMarkingAboveItAndIsNeverOverwritten) {
-    TPipelineHarness h;
+    TPipelineForm h;
     h.Board.SetFruitColorCount(4);
     h.Board.LoadBoard(GridFromRows(QuietRows()));
     const TTileRecord opening = h.Board.Tile(2, 8);
@@ -148,18 +213,18 @@ TEST(Pipeline, AnOpeningTileDoesNotStopTheMarkingAboveItAndIsNeverOverwritten) {
 
 TEST(Pipeline, AfterTheLastFallTheLockerPassRunsAtOnceAndTheFruitPassTenFramesLater) {
     RandomSeed(9);
-    TPipelineHarness h;
+    TPipelineForm h;
     auto rows = QuietRows();
     rows[0] = "1114123412"; // a fruit group that only a fruit pass will collect
     h.Board.SetFruitColorCount(4);
     h.Board.LoadBoard(GridFromRows(rows));
     int lockerPassFrame = -1, fruitPassFrame = -1, settledFrame = -1;
-    h.Board.OnOpeningLockersEffectRequest = [&](const TBoardData&, const TSimpleObjectArray&) {
+    Watch(h.Board.OnOpeningLockersEffectRequest, [&] {
         if (lockerPassFrame < 0) lockerPassFrame = h.Frame;
-    };
-    h.Board.OnGroupedFruitsEffectRequest = [&](const TBoardData&, const TSimpleObjectArray&, bool, TPoint) {
+    });
+    Watch(h.Board.OnGroupedFruitsEffectRequest, [&] {
         if (fruitPassFrame < 0) fruitPassFrame = h.Frame;
-    };
+    });
     TSimpleObjectArray hole;
     hole.At(9, 10) = 1;
     h.Board.TilesCollected(hole);
@@ -221,7 +286,7 @@ TEST(Pipeline, AnAbsorbedFruitFadesAndNeverReachesTheGround) {
 }
 
 TEST(Lockers, AWebbedLockerInAGroupLosesItsWebAndStaysClosed) {
-    TPipelineHarness h;
+    TPipelineForm h;
     auto rows = QuietRows();
     rows[0] = "bbb1234123";
     h.Board.SetFruitColorCount(4);
@@ -230,35 +295,28 @@ TEST(Lockers, AWebbedLockerInAGroupLosesItsWebAndStaysClosed) {
     h.Board.LoadBoard(d);
     std::vector<TPoint> webs;
     h.Board.OnWebEffectRequest = [&](TPoint p) { webs.push_back(p); };
-    TSimpleObjectArray opened;
-    h.Board.OnOpeningLockersEffectRequest = [&](const TBoardData&, const TSimpleObjectArray& m) {
-        opened = m;
-    };
     h.Board.LockerPass();
     ASSERT_EQ(webs.size(), 1u);
     EXPECT_EQ(webs[0], (TPoint{2, 1}));
     EXPECT_EQ(h.Board.Tile(2, 1).Webbed, 0);
-    EXPECT_EQ(opened.At(1, 1), 1);
-    EXPECT_EQ(opened.At(2, 1), 0);
-    EXPECT_EQ(opened.At(3, 1), 1);
+    // The opening effect took the other two.
+    EXPECT_TRUE(h.Opening.Opening(1, 1));
+    EXPECT_FALSE(h.Opening.Opening(2, 1));
+    EXPECT_TRUE(h.Opening.Opening(3, 1));
     EXPECT_EQ(h.Board.TileState(2, 1), tsFree);
 }
 
 TEST(Lockers, TwoGroupsOpenInOnePassAndOnlyTheLastCompletionIsLast) {
-    TPipelineHarness h;
+    TPipelineForm h;
     auto rows = QuietRows();
     rows[0] = "bbb1cccc12";
     h.Board.SetFruitColorCount(4);
     h.Board.LoadBoard(GridFromRows(rows));
     std::vector<bool> lasts;
-    int fruitPasses = 0;
-    h.Board.OnGroupedFruitsEffectRequest = [&](const TBoardData&, const TSimpleObjectArray&, bool, TPoint) {
-        ++fruitPasses;
-    };
+    auto complete = h.Opening.OnOpeningEffectComplete;
     h.Opening.OnOpeningEffectComplete = [&](const TSimpleObjectArray& m, bool last) {
         lasts.push_back(last);
-        h.Board.LockersOpened(m);
-        if (last) h.Board.FruitPass();
+        complete(m, last);
     };
     h.Board.LockerPass();
     EXPECT_EQ(h.Opening.ActiveCount(), 7);
@@ -274,7 +332,7 @@ TEST(Lockers, TwoGroupsOpenInOnePassAndOnlyTheLastCompletionIsLast) {
         }
     // The opened fruits hold random colours, so a group may or may not form;
     // the pass runs at most once.
-    EXPECT_LE(fruitPasses, 1);
+    EXPECT_LE(h.GroupRequests, 1);
 }
 
 TEST(Lockers, ASpecialInsideMakesTheWaveSparkleFirst) {
@@ -370,13 +428,11 @@ TEST(Lockers, LockersAwayShakesThenSpreadsAndFinishes) {
     }
 }
 
-#include "board/BoardInvariants.h"
-
 // Thousands of frames of random presses: every frame the board keeps its
 // rules, and once the presses stop everything comes to rest.
 TEST(Pipeline, SoakOfRandomSwapsKeepsTheInvariantsAndSettles) {
     RandomSeed(2024);
-    TPipelineHarness h;
+    TPipelineForm h;
     std::vector<std::string> rows(BoardRows, std::string(BoardColumns, '1'));
     for (auto& r : rows)
         for (char& c : r) c = Random(10) < 7 ? char('1' + Random(4)) : char('a' + Random(3));
@@ -389,8 +445,8 @@ TEST(Pipeline, SoakOfRandomSwapsKeepsTheInvariantsAndSettles) {
             int X = Random(BoardColumns) + 1, Y = Random(BoardRows) + 1;
             int dir = Random(4);
             int X2 = X + (dir == 0) - (dir == 1), Y2 = Y + (dir == 2) - (dir == 3);
-            h.Board.MouseDown(215 + 46 * (X - 1) + 20, 90 + 46 * (Y - 1) + 20, mbLeft);
-            h.Board.MouseDown(215 + 46 * (X2 - 1) + 20, 90 + 46 * (Y2 - 1) + 20, mbLeft);
+            h.Click(215 + 46 * (X - 1) + 20, 90 + 46 * (Y - 1) + 20);
+            h.Click(215 + 46 * (X2 - 1) + 20, 90 + 46 * (Y2 - 1) + 20);
         }
         int before = h.Swaps.ActiveCount();
         h.RunFrame();

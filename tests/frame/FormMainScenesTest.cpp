@@ -1,96 +1,37 @@
 // The start-up scenes, the main menu, the quit question and the objective
-// window in the main window, on the headless window with a game folder the
-// test writes itself.
-#include "frame/FormMain.h"
+// window in the main window.
+#include "frame/FormHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "board/LevelFile.h"
-#include "engine/AudioRoutines.h"
-#include "engine/FakeAudioDevice.h"
-#include "engine/RecordingImageList.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/HeadlessWindow.h"
-#include "engine/platform/ImageDecoder.h"
-
-namespace fs = std::filesystem;
-
 namespace {
 
-struct TScenesForm {
-    fs::path Root;
-    THeadlessWindow Window;
-    TSteadyClock Clock;
-    TFakeAudioDevice Audio;
-    TRecordingImageList Images;
-    std::unique_ptr<TFormMain> Form;
-    std::vector<int> Music;
+// The harness with the start-up and menu pictures, on the way to the menu.
+struct TScenesForm : TFormHarness {
+    TFormMain* F = nullptr;
 
     TScenesForm() {
-        static int counter = 0;
-        Root = fs::temp_directory_path() /
-               ("qm-formscenes-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(Root);
-        TPixelImage p;
-        p.Width = 60;
-        p.Height = 30;
-        p.Pixels.assign(60 * 30, 0xFF406080);
-        for (auto folder :
-             {"Images/Logo", "Images/Story", "Images/Splash", "Images/Menu", "Sounds", "Music", "save"})
-            fs::create_directories(Root / folder);
         for (auto name : {"CompanyLogo1", "CompanyLogo2", "WhiteRect"})
-            SavePictureJpg(p, (Root / "Images/Logo" / (std::string(name) + ".jpg")).string());
-        SavePictureJpg(p, (Root / "Images/Splash/SplashBG.jpg").string());
-        SavePicturePng(p, (Root / "Images/Splash/LoadingBarFill.png").string());
-        for (auto name : {"MenuPanel", "WelcomePanel"})
-            SavePicturePng(p, (Root / "Images/Menu" / (std::string(name) + ".png")).string());
+            Picture("Images/Logo/" + std::string(name) + ".jpg");
+        Picture("Images/Story/StoryBG.png");
+        Picture("Images/Splash/SplashBG.jpg");
+        Picture("Images/Splash/LoadingBarFill.png");
+        for (auto name : {"MenuPanel", "WelcomePanel"}) Picture("Images/Menu/" + std::string(name) + ".png");
         for (auto name : {"ExitButton", "PlayButton", "ConfirmWindow", "WindowYesButton",
                           "WindowCancelButton", "TransDark", "ObjInfoShadow"})
-            SavePicturePng(p, (Root / "Images" / (std::string(name) + ".png")).string());
-        PlayMusicListener = [this](int r) { Music.push_back(r); };
-        TFormMainServices services;
-        services.Window = &Window;
-        services.Clock = &Clock;
-        services.GameFolder = Root.string() + "/";
-        services.SaveFolder = (Root / "save").string();
-        services.MakeGameFolderCurrent = false;
-        services.Audio = &Audio;
-        services.ImageList = &Images;
-        Form = std::make_unique<TFormMain>(services);
-        Form->FormCreate();
-        Form->FormShow();
+            Picture("Images/" + std::string(name) + ".png");
+        File("Sounds/Click.ogg");
+        F = &Create();
     }
-    ~TScenesForm() {
-        PlayMusicListener = nullptr;
-        // The pictures' textures live on the form's screen: they go first.
-        Images.ImageList.Clear();
-        Form.reset();
-        fs::remove_all(Root);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Form->VortanTimer1Timer();
-    }
-    // Frames until the scene is reached; the frames taken, or -1.
-    int FramesUntil(TGameSceneValues scene, int limit = 500) {
-        for (int i = 1; i <= limit; ++i) {
-            Form->VortanTimer1Timer();
-            if (Form->GameScene.Value() == scene) return i;
-        }
-        return -1;
-    }
-    void Click(int x, int y) {
-        Form->FormMouseDown(x, y, mbLeft);
-        Form->FormMouseUp(x, y, mbLeft);
+    bool AnySoundPlaying() const {
+        for (const auto& s : Audio.Streams)
+            if (s.Playing) return true;
+        return false;
     }
     void ToMenu() {
         ASSERT_GT(FramesUntil(gsSplash), 0);
-        for (int i = 0; i < 200 && !Form->LoadingBar1.LoadingFinished(); ++i) Form->VortanTimer1Timer();
-        ASSERT_TRUE(Form->LoadingBar1.LoadingFinished());
+        for (int i = 0; i < 200 && !F->Media.LoadingBar1.LoadingFinished(); ++i) Frames(1);
+        ASSERT_TRUE(F->Media.LoadingBar1.LoadingFinished());
         Click(400, 300);
         ASSERT_GT(FramesUntil(gsMenu), 0);
         Frames(60); // the transition opens and the panels slide in
@@ -101,7 +42,7 @@ struct TScenesForm {
 
 TEST(FormMainScenes, LogosSplashLoadingAndAClickToTheMenu) {
     TScenesForm f;
-    EXPECT_EQ(f.Form->GameScene.Value(), gsCompanyLogos);
+    EXPECT_EQ(f.F->GameScene.Value(), gsCompanyLogos);
     f.Frames(1);
     EXPECT_EQ(f.Images.Names().front(), "WhiteRect");
     ASSERT_GT(f.FramesUntil(gsSplash), 0);
@@ -109,19 +50,19 @@ TEST(FormMainScenes, LogosSplashLoadingAndAClickToTheMenu) {
     EXPECT_TRUE(f.Images.Find("SplashBG"));
     // The main set loads in the 33rd splash frame.
     f.Frames(32);
-    EXPECT_FALSE(f.Form->MainImagesLoading);
+    EXPECT_FALSE(f.F->Media.MainImagesLoading());
     f.Frames(1);
-    EXPECT_TRUE(f.Form->MainImagesLoading);
+    EXPECT_TRUE(f.F->Media.MainImagesLoading());
     EXPECT_TRUE(f.Images.Find("ExitButton"));
-    EXPECT_TRUE(f.Form->LoadingBar1.LoadingMinusOneFinished());
+    EXPECT_TRUE(f.F->Media.LoadingBar1.LoadingMinusOneFinished());
     // A click before the last step does nothing.
-    EXPECT_FALSE(f.Form->LoadingBar1.LoadingFinished());
+    EXPECT_FALSE(f.F->Media.LoadingBar1.LoadingFinished());
     f.Click(400, 300);
-    EXPECT_FALSE(f.Form->SceneTransition1.Active());
-    for (int i = 0; i < 200 && !f.Form->LoadingBar1.LoadingFinished(); ++i) f.Frames(1);
-    ASSERT_TRUE(f.Form->LoadingBar1.LoadingFinished());
+    EXPECT_FALSE(f.F->SceneTransition1.Active());
+    for (int i = 0; i < 200 && !f.F->Media.LoadingBar1.LoadingFinished(); ++i) f.Frames(1);
+    ASSERT_TRUE(f.F->Media.LoadingBar1.LoadingFinished());
     f.Click(400, 300);
-    EXPECT_TRUE(f.Form->SceneTransition1.Active());
+    EXPECT_TRUE(f.F->SceneTransition1.Active());
     EXPECT_EQ(f.FramesUntil(gsMenu), 20);
     EXPECT_FALSE(f.Images.Find("SplashBG")); // the splash pictures went with the splash
     EXPECT_FALSE(f.Images.Find("CompanyLogo1"));
@@ -145,7 +86,7 @@ TEST(FormMainScenes, MenuDrawsInItsOrderAndItsButtonsFollowThePanels) {
     EXPECT_EQ(exit->X, 529 + 87);
     EXPECT_EQ(exit->Y, 542);
     EXPECT_TRUE(f.Images.LastOf("MenuPanel_Top")->Smooth);
-    EXPECT_EQ(f.Form->ExitButton.Width, 60); // sized from its picture
+    EXPECT_EQ(f.F->Menu.ExitButton.Width, 60); // sized from its picture
 }
 
 TEST(FormMainScenes, QuitQuestionCancelKeepsTheMenuAsItWasAndYesQuits) {
@@ -153,19 +94,75 @@ TEST(FormMainScenes, QuitQuestionCancelKeepsTheMenuAsItWasAndYesQuits) {
         TScenesForm f;
         f.ToMenu();
         const size_t musicBefore = f.Music.size();
-        f.Form->FormMouseMove(620, 550);
+        f.F->FormMouseMove(300, 300);
+        EXPECT_FALSE(f.Window.HandCursor);
+        f.F->FormMouseMove(620, 550);
+        EXPECT_TRUE(f.Window.HandCursor) << "over the exit button";
         f.Click(620, 550);
-        ASSERT_EQ(f.Form->GameScene.Value(), gsConfirmWindow);
-        EXPECT_EQ(f.Form->ConfirmKind, 1);
+        ASSERT_EQ(f.F->GameScene.Value(), gsConfirmWindow);
+        EXPECT_EQ(f.F->Confirm.ConfirmKind(), 1);
         f.Frames(10);
         TGameButton& b =
-            yes ? f.Form->ConfirmWindow1.PositiveButton() : f.Form->ConfirmWindow1.NegativeButton();
+            yes ? f.F->Confirm.ConfirmWindow1.PositiveButton() : f.F->Confirm.ConfirmWindow1.NegativeButton();
         EXPECT_EQ(b.ImageName, yes ? "WindowYesButton" : "WindowCancelButton");
         f.Click(b.Left + 5, b.Top + 5);
+        EXPECT_TRUE(f.AnySoundPlaying()) << "the button's click";
         EXPECT_GT(f.FramesUntil(gsMenu, 30), 0);
-        EXPECT_EQ(f.Form->Terminated(), yes);
+        EXPECT_EQ(f.F->Terminated(), yes);
         EXPECT_EQ(f.Music.size(), musicBefore); // no music restart coming back from the question
-        EXPECT_EQ(f.Form->MenuPanelMover.Phase(), pmShown);
+        EXPECT_EQ(f.F->Menu.MenuPanelMover.Phase(), pmShown);
+        // A yes closes the window as its close button does: sound stopped, timer off.
+        EXPECT_EQ(f.AnySoundPlaying(), !yes);
+        EXPECT_EQ(f.F->VortanTimer1.Enabled(), !yes);
+    }
+}
+
+TEST(FormMainScenes, AYesToTheCloseQuestionOfARoundClosesTheWindow) {
+    TScenesForm f;
+    f.F->GameScene.SetValue(gsMainGame);
+    f.F->HandleEvent(TPlatformEvent{TPlatformEventKind::CloseRequest});
+    ASSERT_EQ(f.F->Confirm.ConfirmKind(), 7);
+    f.Frames(10);
+    const TGameButton& yes = f.F->Confirm.ConfirmWindow1.PositiveButton();
+    f.Click(yes.Left + 5, yes.Top + 5);
+    f.Frames(10);
+    EXPECT_TRUE(f.F->Terminated());
+    EXPECT_FALSE(f.AnySoundPlaying());
+    EXPECT_FALSE(f.F->VortanTimer1.Enabled());
+}
+
+// What each scene with a window over it draws underneath, and its darkener.
+TEST(FormMainScenes, ScenesUnderAWindowDrawTheRightSceneAndDarkener) {
+    struct Case {
+        const char* What;
+        TGameSceneValues Scene;
+        TGameSceneValues Underlying, TrophyReturn, CreditsFrom;
+        bool Menu, Round, Darkener;
+    } cases[] = {
+        {"name entry", gsAddPlayer, gsMainGame, gsMainGame, gsOptions, false, false, true},
+        {"first name entry", gsAddInitialPlayer, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"options", gsOptions, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"credits from the menu", gsCredits, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"credits in a round", gsCredits, gsMainGame, gsMainGame, gsInGameOptions, false, true, true},
+        {"credits in a bonus stage", gsCredits, gsBonusStage, gsMainGame, gsInGameOptions, false, false,
+         true},
+        {"trophy in a round", gsNewTrophy, gsBonusStage, gsMainGame, gsOptions, false, true, true},
+        {"trophy over a result", gsNewTrophy, gsBonusStage, gsStageResult, gsOptions, false, true, true},
+        {"trophy on the island", gsNewTrophy, gsMainGame, gsQuennaIsland, gsOptions, false, false, true},
+        {"trophy in a bonus stage", gsNewTrophy, gsMainGame, gsBonusStage, gsOptions, false, false, true},
+    };
+    TScenesForm f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        f.F->UnderlyingScene = c.Underlying;
+        f.F->TrophyReturnScene = c.TrophyReturn;
+        f.F->CreditsOpenedFrom = c.CreditsFrom;
+        f.F->GameScene.SetValue(c.Scene);
+        f.F->ScreenDarkener1.ShowDark();
+        const std::vector<std::string> drawn = f.FrameDraws();
+        EXPECT_EQ(TFormHarness::Drew(drawn, "WelcomePanel"), c.Menu);
+        EXPECT_EQ(TFormHarness::Drew(drawn, "GameBG1"), c.Round);
+        EXPECT_EQ(TFormHarness::Drew(drawn, "BlackRect"), c.Darkener);
     }
 }
 
@@ -173,17 +170,17 @@ TEST(FormMainScenes, SettingTheCurrentSceneRunsNoAction) {
     TScenesForm f;
     f.ToMenu();
     const size_t music = f.Music.size();
-    f.Form->GameScene.SetValue(gsMenu);
+    f.F->GameScene.SetValue(gsMenu);
     EXPECT_EQ(f.Music.size(), music);
 }
 
 TEST(FormMainScenes, TransitionBlocksInputAndSlidesTheMenuPanelsOut) {
     TScenesForm f;
     f.ToMenu();
-    f.Form->StartTransition(gsHelp);
-    EXPECT_EQ(f.Form->MenuPanelMover.Phase(), pmHiding);
+    f.F->StartTransition(gsHelp);
+    EXPECT_EQ(f.F->Menu.MenuPanelMover.Phase(), pmHiding);
     int exits = 0;
-    f.Form->ExitButton.OnClick = [&] { ++exits; };
+    f.F->Menu.ExitButton.OnClick = [&] { ++exits; };
     f.Click(620, 550);
     EXPECT_EQ(exits, 0);
 }
@@ -200,33 +197,32 @@ TEST(FormMainScenes, CreditsReturnWhereTheyWereOpenedFrom) {
     };
     TScenesForm f;
     for (const Case& c : cases) {
-        f.Form->GameScene.SetValue(gsCredits);
-        f.Form->CreditsOpenedFrom = c.OpenedFrom;
-        f.Form->UnderlyingScene = c.Underlying;
-        f.Form->CreditsWindowHidden();
-        EXPECT_EQ(f.Form->GameScene.Value(), c.Back);
+        f.F->GameScene.SetValue(gsCredits);
+        f.F->CreditsOpenedFrom = c.OpenedFrom;
+        f.F->UnderlyingScene = c.Underlying;
+        f.F->CreditsWindowHidden();
+        EXPECT_EQ(f.F->GameScene.Value(), c.Back);
     }
 }
 
 TEST(FormMainScenes, RoundCanPauseOnlyInTheRoundAndTheObjectiveWindow) {
     TScenesForm f;
     for (int s = 0; s < GameSceneCount; ++s) {
-        f.Form->GameScene.SetValue(TGameSceneValues(s));
-        EXPECT_EQ(f.Form->RoundCanPause(), s == gsMainGame || s == gsObjectiveInfo) << s;
+        f.F->GameScene.SetValue(TGameSceneValues(s));
+        EXPECT_EQ(f.F->Round.RoundCanPause(), s == gsMainGame || s == gsObjectiveInfo) << s;
     }
 }
 
 TEST(FormMainScenes, PlayLevelShowsTheObjectiveWindowAndAPressLeavesForTheRound) {
     TScenesForm f;
     // The round starts from its level file (a plain goTargetFruits level).
-    std::filesystem::create_directories(f.Root / "Levels");
-    ASSERT_TRUE(WriteLevelFile((f.Root / "Levels" / "1-03.fll").string(), TLevelRecord{}));
-    f.Form->PlayLevelAtOnce(1, 3);
-    EXPECT_EQ(f.Form->GameScene.Value(), gsObjectiveInfo);
-    EXPECT_EQ(f.Form->ObjectiveInfo1.ShowingTime, 3750);
-    EXPECT_EQ(f.Form->ObjectiveInfo1.ShadowHeight, 30);
-    for (int i = 0; i < 100 && f.Form->ObjectiveInfo1.Phase() != 2; ++i) f.Frames(1);
-    ASSERT_EQ(f.Form->ObjectiveInfo1.Phase(), 2);
+    f.Level(1, 3, TLevelRecord{});
+    f.F->PlayLevelAtOnce(1, 3);
+    EXPECT_EQ(f.F->GameScene.Value(), gsObjectiveInfo);
+    EXPECT_EQ(f.F->Round.ObjectiveInfo1.ShowingTime, 3750);
+    EXPECT_EQ(f.F->Round.ObjectiveInfo1.ShadowHeight, 30);
+    for (int i = 0; i < 100 && f.F->Round.ObjectiveInfo1.Phase() != 2; ++i) f.Frames(1);
+    ASSERT_EQ(f.F->Round.ObjectiveInfo1.Phase(), 2);
     f.Click(400, 300);
     EXPECT_GT(f.FramesUntil(gsMainGame, 60), 0);
 }

@@ -1,14 +1,10 @@
-#include "frame/FormMain.h"
-
-#include "engine/platform/FakePlatform.h"
+// The main window's life cycle: the frame and its steps, the scene table,
+// the caption, focus and display mode, closing and the message loop.
+#include "frame/FormHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
-
-namespace fs = std::filesystem;
 
 namespace {
 const char* StepName(TFrameStep s) {
@@ -17,33 +13,18 @@ const char* StepName(TFrameStep s) {
     return names[s];
 }
 
+// The harness with the frame's steps and the device's calls in one log.
 struct FormFixture : ::testing::Test {
-    TFakeClock Clock;
-    TFakeWindow Window;
+    TFormHarness H;
+    TFormMain* Form = nullptr;
     std::vector<std::string> Log;
-    std::string Folder;
-    std::unique_ptr<TFormMain> Form;
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-form-").string() + std::string(6, 'X');
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern + "/";
-        Window.Clock = &Clock;
-    }
-    void TearDown() override {
-        Form.reset();
-        fs::remove_all(Folder);
-    }
     void Create(bool formCreate = true) {
-        TFormMainServices s;
-        s.Window = &Window;
-        s.Clock = &Clock;
-        s.GameFolder = Folder;
-        s.SaveFolder = Folder + "save";
-        s.MakeGameFolderCurrent = false;
-        Form = std::make_unique<TFormMain>(s);
-        if (formCreate) Form->FormCreate();
-        Window.Device.Log = &Log;
+        TFormHarnessOptions options;
+        options.FormCreate = formCreate;
+        options.Show = false;
+        Form = &H.Create(options);
+        H.Window.Device.Log = &Log;
         Form->OnFrameStep = [this](TFrameStep step) { Log.push_back(StepName(step)); };
     }
 };
@@ -54,7 +35,7 @@ TEST_F(FormFixture, AFrameRunsItsTenStepsInOrder) {
     Form->VortanTimer1Timer();
     EXPECT_EQ(Log, (std::vector<std::string>{"music", "filter", "clear", "Clear", "begin", "open", "scene",
                                              "transition", "close", "end", "Present"}));
-    EXPECT_EQ(Form->FramesRun, 1);
+    EXPECT_EQ(Form->FramesRun(), 1);
 }
 
 TEST_F(FormFixture, WithoutADeviceOnlyTheMusicSteps) {
@@ -65,7 +46,7 @@ TEST_F(FormFixture, WithoutADeviceOnlyTheMusicSteps) {
 
 TEST_F(FormFixture, ALostDeviceStillRunsTheSceneButPresentsNothing) {
     Create();
-    Window.Device.DeviceState = TDeviceState::Lost;
+    H.Window.Device.DeviceState = TDeviceState::Lost;
     Form->VortanTimer1Timer();
     EXPECT_EQ(Log, (std::vector<std::string>{"music", "filter", "clear", "begin", "open", "scene",
                                              "transition", "close", "end"}));
@@ -86,26 +67,25 @@ TEST_F(FormFixture, AnExceptionCutsTheFrameShortAndTheNextFrameRuns) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("exception in frame (scene gsCompanyLogos): broken component"), std::string::npos)
         << err;
-    EXPECT_EQ(Window.Device.Presents, 0);
+    EXPECT_EQ(H.Window.Device.Presents, 0);
     Log.clear();
     Form->VortanTimer1Timer();
-    EXPECT_EQ(Window.Device.Presents, 1);
+    EXPECT_EQ(H.Window.Device.Presents, 1);
     EXPECT_EQ(Log.back(), "Present");
 }
 
 TEST_F(FormFixture, EverySceneHasItsOwnFrameFunction) {
-    for (int i = 0; i < GameSceneCount; ++i)
+    for (int i = 0; i < GameSceneCount; ++i) {
+        EXPECT_NE(TFormMain::SceneFrames[i], nullptr) << i;
         for (int j = i + 1; j < GameSceneCount; ++j)
             EXPECT_NE(TFormMain::SceneFrames[i], TFormMain::SceneFrames[j]) << i << " " << j;
-    EXPECT_EQ(TFormMain::SceneFrames[gsCompanyLogos], &TFormMain::FrameCompanyLogos);
-    EXPECT_EQ(TFormMain::SceneFrames[gsMainGame], &TFormMain::FrameMainGame);
-    EXPECT_EQ(TFormMain::SceneFrames[gsCredits], &TFormMain::FrameCredits);
+    }
     Create();
     for (int i = 0; i < GameSceneCount; ++i) {
         Form->GameScene.SetValue(TGameSceneValues(i));
         Form->VortanTimer1Timer();
     }
-    EXPECT_EQ(Window.Device.Presents, GameSceneCount);
+    EXPECT_EQ(H.Window.Device.Presents, GameSceneCount);
 }
 
 TEST_F(FormFixture, CaptionComesFromGameNameTxt) {
@@ -114,11 +94,11 @@ TEST_F(FormFixture, CaptionComesFromGameNameTxt) {
         const char* caption;
     } cases[] = {{nullptr, "Quillmere (RU)"}, {"Test\r\nsecond line\r\n", "Test"}, {"", ""}};
     for (auto c : cases) {
-        fs::remove(Folder + "GameName.txt");
-        if (c.file) std::ofstream(Folder + "GameName.txt", std::ios::binary) << c.file;
+        std::filesystem::remove(H.Root / "GameName.txt");
+        if (c.file) H.File("GameName.txt", c.file);
         Create();
-        EXPECT_EQ(Window.CaptionText, c.caption);
-        EXPECT_EQ(Form->ApplicationTitle, c.file ? c.caption : "Quillmere");
+        EXPECT_EQ(H.Window.CaptionText, c.caption);
+        EXPECT_EQ(Form->ApplicationTitle(), c.file ? c.caption : "Quillmere");
     }
 }
 
@@ -131,19 +111,19 @@ TEST_F(FormFixture, LosingTheFocusInFullScreenLeavesItAfter100MsAndMinimizes) {
     Form->HandleEvent(TPlatformEvent{TPlatformEventKind::FocusLost});
     EXPECT_FALSE(Form->VortanTimer1.Enabled());
     EXPECT_TRUE(Form->Timer1.Enabled());
-    EXPECT_FALSE(Form->ResumeOnActivate);
-    Clock.Now += 99999;
+    EXPECT_FALSE(Form->ResumeOnActivate());
+    H.Clock.Now += 99999;
     EXPECT_FALSE(Form->Timer1.Check());
-    Clock.Now += 1;
+    H.Clock.Now += 1;
     EXPECT_TRUE(Form->Timer1.Check());
-    EXPECT_FALSE(Window.IsFullScreen);
+    EXPECT_FALSE(H.Window.IsFullScreen);
     EXPECT_FALSE(Form->VortanScreen1.FullScreen);
-    EXPECT_EQ(Window.Minimizes, 1);
+    EXPECT_EQ(H.Window.Minimizes, 1);
     EXPECT_FALSE(Form->Timer1.Enabled());
     EXPECT_TRUE(Form->StoredFullScreen()); // not stored
     Form->HandleEvent(TPlatformEvent{TPlatformEventKind::Restored});
     EXPECT_TRUE(Form->VortanTimer1.Enabled());
-    EXPECT_TRUE(Window.IsFullScreen);
+    EXPECT_TRUE(H.Window.IsFullScreen);
 }
 
 TEST_F(FormFixture, RegainingTheFocusWithin100MsRestartsTheEngine) {
@@ -153,13 +133,13 @@ TEST_F(FormFixture, RegainingTheFocusWithin100MsRestartsTheEngine) {
     Form->SwitchDisplayMode(true, false);
     Form->FormShow();
     Form->AppDeactivate();
-    Clock.Now += 50000;
+    H.Clock.Now += 50000;
     Form->AppActivate();
     EXPECT_FALSE(Form->Timer1.Enabled());
     EXPECT_TRUE(Form->VortanTimer1.Enabled());
-    EXPECT_TRUE(Form->ResumeOnActivate);
-    EXPECT_TRUE(Window.IsFullScreen);
-    EXPECT_EQ(Window.Minimizes, 0);
+    EXPECT_TRUE(Form->ResumeOnActivate());
+    EXPECT_TRUE(H.Window.IsFullScreen);
+    EXPECT_EQ(H.Window.Minimizes, 0);
 }
 
 TEST_F(FormFixture, FocusChangesInWindowedModeAndUnderTheDisplayQuestion) {
@@ -172,8 +152,7 @@ TEST_F(FormFixture, FocusChangesInWindowedModeAndUnderTheDisplayQuestion) {
     Form->AppActivate();
     EXPECT_TRUE(Form->VortanTimer1.Enabled());
     // While the display-mode question is open nothing changes.
-    Form->ConfirmKind = 4;
-    Form->GameScene.SetValue(gsConfirmWindow);
+    Form->Confirm.OpenConfirm(4);
     Form->AppDeactivate();
     EXPECT_TRUE(Form->VortanTimer1.Enabled());
 }
@@ -181,12 +160,12 @@ TEST_F(FormFixture, FocusChangesInWindowedModeAndUnderTheDisplayQuestion) {
 TEST_F(FormFixture, CloseIsRefusedDuringARoundAndAllowedElsewhere) {
     Create();
     Form->GameScene.SetValue(gsMainGame);
-    Form->Paused = true;
+    Form->Round.SetPaused(true);
     Form->HandleEvent(TPlatformEvent{TPlatformEventKind::CloseRequest});
     EXPECT_FALSE(Form->Terminated());
     EXPECT_EQ(Form->GameScene.Value(), gsConfirmWindow);
-    EXPECT_EQ(Form->ConfirmKind, 7);
-    EXPECT_TRUE(Form->PausedBeforeQuit);
+    EXPECT_EQ(Form->Confirm.ConfirmKind(), 7);
+    EXPECT_TRUE(Form->PausedBeforeQuit());
     Form->GameScene.SetValue(gsMenu);
     Form->FormShow();
     Form->HandleEvent(TPlatformEvent{TPlatformEventKind::CloseRequest});
@@ -198,26 +177,26 @@ TEST_F(FormFixture, CloseIsRefusedDuringARoundAndAllowedElsewhere) {
 TEST_F(FormFixture, TheLoopSleepsBetweenFramesAndEndsOnClose) {
     Create();
     Form->OnFrameStep = [&](TFrameStep step) {
-        if (step == fsMusic && Form->FramesRun == 5)
-            Window.Events.push_back({TPlatformEventKind::CloseRequest});
+        if (step == fsMusic && Form->FramesRun() == 5)
+            H.Window.Events.push_back({TPlatformEventKind::CloseRequest});
     };
-    int64_t start = Clock.Now;
+    int64_t start = H.Clock.Now;
     Form->FormShow();
     Form->Run();
     EXPECT_TRUE(Form->Terminated());
-    EXPECT_EQ(Form->FramesRun, 5);
+    EXPECT_EQ(Form->FramesRun(), 5);
     // Five frames of 30,303 us, each reached by one wait.
-    EXPECT_EQ(Clock.Now - start, 5 * 30303);
-    EXPECT_EQ(Window.Waits, 5);
+    EXPECT_EQ(H.Clock.Now - start, 5 * 30303);
+    EXPECT_EQ(H.Window.Waits, 5);
 }
 
 TEST_F(FormFixture, TheStoredFullScreenIsAppliedOnTheFirstFrameOnly) {
     Create();
     Form->StoreFullScreen(true);
     Form->VortanTimer1Timer();
-    EXPECT_TRUE(Window.IsFullScreen);
-    EXPECT_TRUE(Form->FullScreenApplied);
+    EXPECT_TRUE(H.Window.IsFullScreen);
+    EXPECT_TRUE(Form->Start.FullScreenApplied());
     Form->SwitchDisplayMode(false, false);
     Form->VortanTimer1Timer();
-    EXPECT_FALSE(Window.IsFullScreen);
+    EXPECT_FALSE(H.Window.IsFullScreen);
 }

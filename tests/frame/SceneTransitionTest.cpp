@@ -70,6 +70,41 @@ TEST(SceneTransition, DrawsIrisWithSmoothFilteringAndTurns) {
     EXPECT_TRUE(log.Calls.empty());
 }
 
+TEST(SceneTransition, IrisKeepsItsScreenSizeWhateverItsPictureSize) {
+    // The pictures may be painted larger than the iris is shown: each is scaled from its own size, so
+    // on screen the field stays (size + 2) x 510 px and the plug 0.29 x 170 / 510 of that, both
+    // turning about the screen centre. 0 x 0: not loaded, the sizes of the first pictures apply.
+    struct Case {
+        int Dark, Spin;
+    };
+    const Case cases[] = {{0, 0}, {510, 170}, {1020, 1384}, {2040, 1700}};
+    for (const Case& c : cases) {
+        TSceneTransition t;
+        TRecordingImageList log;
+        if (c.Dark) log.SetPatternSize("TransDark", c.Dark, c.Dark);
+        if (c.Spin) log.SetPatternSize("TransSpin", c.Spin, c.Spin);
+        t.VrtImgList = &log;
+        t.Start(gsMenu, gsMap);
+        for (int frame = 0; frame < 12; ++frame) t.UpdateAndDraw(); // closing, mid-way
+        const float size = t.Size() + 2;
+        ASSERT_EQ(log.Calls.size(), 24u);
+        const TDrawCall& dark = log.Calls[22];
+        const TDrawCall& spin = log.Calls[23];
+        const float darkW = float(c.Dark ? c.Dark : 510), spinW = float(c.Spin ? c.Spin : 170);
+        SCOPED_TRACE(testing::Message() << c.Dark << " / " << c.Spin);
+        EXPECT_NEAR(dark.ScaleX * darkW, size * 510, 1e-2);
+        EXPECT_NEAR(spin.ScaleX * spinW, size * 0.29f * 170, 1e-2);
+        EXPECT_FLOAT_EQ(dark.ScaleY, dark.ScaleX);
+        EXPECT_FLOAT_EQ(spin.ScaleY, spin.ScaleX);
+        for (const TDrawCall* call : {&dark, &spin}) {
+            const float w = call == &dark ? darkW : spinW;
+            EXPECT_FLOAT_EQ(call->X + w * call->PivotX, 400);
+            EXPECT_FLOAT_EQ(call->Y + w * call->PivotY, 300);
+            EXPECT_TRUE(call->Smooth);
+        }
+    }
+}
+
 TEST(SceneTransition, StartRaisesStartToSwitchAndRetargets) {
     TSceneTransition t;
     std::vector<std::pair<TGameSceneValues, TGameSceneValues>> starts;

@@ -68,7 +68,7 @@ TEST(ObjectiveInfo, RisesPopsWaitsAndLeaves) {
     ASSERT_EQ(log.Calls.size(), 4u);
     EXPECT_EQ(log.Calls[0].Name, "ObjInfoShadow");
     EXPECT_EQ(log.Calls[0].X, 192 + 20);
-    EXPECT_EQ(log.Calls[0].Alpha(), 160);
+    EXPECT_EQ(log.Calls[0].Alpha(), 255);
     EXPECT_EQ(log.Calls[0].ScaleX, 2);
     EXPECT_EQ(log.Calls[1].Name, "ObjInfoLogo");
     EXPECT_EQ(log.Calls[1].X, 192 + 204);

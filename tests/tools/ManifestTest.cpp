@@ -1,8 +1,10 @@
-// The image manifest (data/images/manifest.tsv) against the built game folder: every listed picture
-// exists in its folder, in its format, and its size is cut exactly by its grid and pinned pattern.
+// The image manifest (data/images/manifest.tsv): its parser, and the built game folder against it:
+// every shipped picture exists in its folder, in its format, at its grid and pattern size, and the
+// folder holds no picture the manifest does not list.
 
 #include <gtest/gtest.h>
 
+#include "ImageManifest.h"
 #include "TestGameDir.h"
 
 #include <cstdint>
@@ -15,63 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct ManifestRow {
-    std::string Name, Folder, Format;
-    int Cols = 0, Rows = 0;
-    int PatternW = 0, PatternH = 0; // 0: not pinned
-    int Line = 0;
-};
-
-bool ParseSize(const std::string& s, int& a, int& b) {
-    size_t x = s.find('x');
-    if (x == std::string::npos || x == 0 || x + 1 >= s.size()) return false;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (i != x && (s[i] < '0' || s[i] > '9')) return false;
-    a = std::atoi(s.substr(0, x).c_str());
-    b = std::atoi(s.substr(x + 1).c_str());
-    return a > 0 && b > 0;
-}
-
-// Parses the manifest text; problems are appended to `errors` with their line numbers.
-std::vector<ManifestRow> ParseManifest(std::istream& in, std::vector<std::string>& errors) {
-    std::vector<ManifestRow> rows;
-    std::string line;
-    int number = 0;
-    bool header = false;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) f.push_back(cell);
-        if (!header) {
-            header = true;
-            if (f.size() >= 1 && f[0] == "name") continue;
-        }
-        ManifestRow r;
-        r.Line = number;
-        if (f.size() != 5) {
-            errors.push_back("line " + std::to_string(number) + ": expected 5 tab-separated fields");
-            continue;
-        }
-        r.Name = f[0];
-        r.Folder = f[1];
-        r.Format = f[2];
-        if (r.Name.empty() || r.Folder.empty())
-            errors.push_back("line " + std::to_string(number) + ": empty name or folder");
-        if (r.Format != "png" && r.Format != "jpg")
-            errors.push_back("line " + std::to_string(number) + ": format must be png or jpg");
-        if (!ParseSize(f[3], r.Cols, r.Rows))
-            errors.push_back("line " + std::to_string(number) + ": bad grid '" + f[3] + "'");
-        if (f[4] != "-" && !ParseSize(f[4], r.PatternW, r.PatternH))
-            errors.push_back("line " + std::to_string(number) + ": bad pattern size '" + f[4] + "'");
-        rows.push_back(r);
-    }
-    return rows;
-}
 
 uint32_t BigEndian(const unsigned char* p, int n) {
     uint32_t v = 0;
@@ -119,30 +64,93 @@ std::filesystem::path GameDir() {
     return TestGameDir();
 }
 
-std::filesystem::path ManifestPath() {
-    return std::filesystem::path(QM_SOURCE_DIR) / "data/images/manifest.tsv";
+TImageManifest Parse(const std::string& text, std::vector<std::string>& errors) {
+    std::istringstream in(text);
+    return ParseImageManifest(in, errors);
 }
+
+const char* const Header = "name\tfolder\tformat\tgrid\tpattern\ttable\tmaker\n";
 
 } // namespace
 
-TEST(Manifest, ParsesRowsAndReportsBadOnes) {
-    std::istringstream text("# comment\n"
-                            "name\tfolder\tformat\tgrid\tpattern\n"
-                            "Good\tImages\tpng\t6x1\t46x46\n"
-                            "Open\tImages/LateLoad\tjpg\t1x1\t-\n"
-                            "BadGrid\tImages\tpng\t6by1\t-\n"
-                            "BadFormat\tImages\tgif\t1x1\t-\n"
-                            "Short\tImages\tpng\n");
+TEST(Manifest, ParsesEveryKindOfRow) {
     std::vector<std::string> errors;
-    auto rows = ParseManifest(text, errors);
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].Name, "Good");
-    EXPECT_EQ(rows[0].Cols, 6);
-    EXPECT_EQ(rows[0].PatternW, 46);
-    EXPECT_EQ(rows[1].PatternW, 0);
-    EXPECT_EQ(rows[1].Folder, "Images/LateLoad");
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("line 5"), std::string::npos);
+    auto manifest = Parse(std::string("# comment\n") + Header +
+                              "Fixed\tImages\tpng\t6x1\t46x46\t2\tartgen\n"
+                              "Chosen\tImages/LateLoad\tjpg\t1x1\t~800x600\t-\tartgen\n"
+                              "\n"
+                              "Measured\tImages/Story\tpng\t49x1\t-\t1\tfontgen\r\n"
+                              "Known\t-\t-\t4x2\t-\t3\t-\n",
+                          errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(manifest.Images.size(), 4u);
+    const TManifestImage& fixed = manifest.Images[0];
+    EXPECT_EQ(fixed.Name, "Fixed");
+    EXPECT_EQ(fixed.Cols, 6);
+    EXPECT_EQ(fixed.Rows, 1);
+    EXPECT_EQ(fixed.PatternW, 46);
+    EXPECT_FALSE(fixed.PainterChoosesSize);
+    EXPECT_EQ(fixed.TablePlace, 2);
+    EXPECT_EQ(fixed.Line, 3);
+    const TManifestImage& chosen = manifest.Images[1];
+    EXPECT_EQ(chosen.Folder, "Images/LateLoad");
+    EXPECT_EQ(chosen.Format, "jpg");
+    EXPECT_TRUE(chosen.PainterChoosesSize);
+    EXPECT_EQ(chosen.PatternH, 600);
+    EXPECT_EQ(chosen.TablePlace, 0);
+    EXPECT_FALSE(manifest.Images[2].HasPatternSize());
+    EXPECT_EQ(manifest.Images[2].Maker, "fontgen");
+    const TManifestImage& known = manifest.Images[3];
+    EXPECT_FALSE(known.Shipped());
+    EXPECT_TRUE(known.Folder.empty());
+    EXPECT_EQ(manifest.Find("Known"), &known);
+    EXPECT_EQ(manifest.Find("known"), nullptr);
+    auto table = manifest.TileTable();
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0]->Name, "Measured");
+    EXPECT_EQ(table[1]->Name, "Fixed");
+    EXPECT_EQ(table[2]->Name, "Known");
+}
+
+TEST(Manifest, ReportsEachBadRowWithItsLine) {
+    struct Case {
+        const char* Rows; // after the header, which is line 1
+        const char* Expected;
+    } cases[] = {
+        {"Short\tImages\tpng\t1x1\t-\t-\n", "line 2: expected 7 tab-separated fields"},
+        {"Bad-Name\tImages\tpng\t1x1\t10x10\t-\tartgen\n", "line 2: name 'Bad-Name'"},
+        {"A\tImages\tgif\t1x1\t10x10\t-\tartgen\n", "line 2: format must be png or jpg"},
+        {"A\t-\tpng\t1x1\t10x10\t-\tartgen\n", "line 2: folder must be"},
+        {"A\tImages\tpng\t6by1\t10x10\t1\tartgen\n", "line 2: grid must be"},
+        {"A\tImages\tpng\t0x1\t10x10\t1\tartgen\n", "line 2: grid must be"},
+        {"A\tImages\tpng\t1x1\t10x\t-\tartgen\n", "line 2: pattern must be"},
+        {"A\tImages\tpng\t1x1\t-\t-\tartgen\n",
+         "line 2: A is painted by artgen, so it needs its pattern size"},
+        {"A\tImages\tpng\t1x1\t10x10\t-\tpaint\n", "line 2: maker must be"},
+        {"A\tImages\tpng\t1x1\t10x10\tfirst\tartgen\n", "line 2: table must be"},
+        {"A\tImages\tpng\t6x1\t10x10\t-\tartgen\n", "line 2: A is cut into 6x1 patterns but has no place"},
+        {"A\tImages\tpng\t6x1\t-\t1\t-\n", "line 2: A has no maker, so its folder"},
+        {"A\t-\t-\t1x1\t-\t-\t-\n", "line 2: A has no maker and no place"},
+        {"A\tImages\tpng\t1x1\t10x10\t-\tartgen\nA\tMenu\tpng\t1x1\t10x10\t-\tartgen\n",
+         "line 3: A is listed twice (first on line 2)"},
+        {"A\tImages\tpng\t2x1\t10x10\t1\tartgen\nB\tImages\tpng\t2x1\t10x10\t1\tartgen\n",
+         "line 3: table place 1 is already taken on line 2"},
+        {"A\tImages\tpng\t2x1\t10x10\t1\tartgen\nB\tImages\tpng\t2x1\t10x10\t3\tartgen\n",
+         "line 3: table place 3 follows place 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        Parse(std::string(Header) + c.Rows, errors);
+        ASSERT_FALSE(errors.empty()) << c.Rows;
+        EXPECT_EQ(errors[0].rfind(c.Expected, 0), 0u) << c.Rows << " gave: " << errors[0];
+    }
+    std::vector<std::string> errors;
+    Parse("name\tfolder\tformat\tgrid\tpattern\n", errors);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("line 1: expected the header"), std::string::npos);
+    errors.clear();
+    Parse("# nothing but a comment\n", errors);
+    EXPECT_EQ(errors, std::vector<std::string>{"the manifest lists no pictures"});
 }
 
 TEST(Manifest, ReadsPngAndJpegSizes) {
@@ -160,24 +168,18 @@ TEST(Manifest, ReadsPngAndJpegSizes) {
     EXPECT_FALSE(PictureSize({'G', 'I', 'F', '8'}, w, h));
 }
 
-TEST(Manifest, ListIsWellFormedWithoutDuplicates) {
-    std::ifstream in(ManifestPath());
-    ASSERT_TRUE(in) << "cannot open " << ManifestPath();
+TEST(Manifest, ListIsWellFormed) {
+    TImageManifest manifest;
     std::vector<std::string> errors;
-    auto rows = ParseManifest(in, errors);
-    for (const auto& e : errors) ADD_FAILURE() << ManifestPath().string() << " " << e;
-    EXPECT_FALSE(rows.empty());
-    std::set<std::string> seen;
-    for (const auto& r : rows)
-        EXPECT_TRUE(seen.insert(r.Folder + "/" + r.Name).second)
-            << "line " << r.Line << ": " << r.Folder << "/" << r.Name << " is listed twice";
+    LoadImageManifest(QM_IMAGE_MANIFEST, manifest, errors);
+    for (const auto& e : errors) ADD_FAILURE() << QM_IMAGE_MANIFEST << ": " << e;
+    EXPECT_FALSE(manifest.Images.empty());
 }
 
 TEST(Manifest, GameFolderHoldsEveryListedImageCutByItsGrid) {
-    std::ifstream in(ManifestPath());
-    ASSERT_TRUE(in) << "cannot open " << ManifestPath();
+    TImageManifest manifest;
     std::vector<std::string> errors;
-    auto rows = ParseManifest(in, errors);
+    ASSERT_TRUE(LoadImageManifest(QM_IMAGE_MANIFEST, manifest, errors)) << errors.front();
     std::filesystem::path game = GameDir();
     if (!std::filesystem::exists(game / "Images")) {
         GTEST_SKIP() << "no Images folder in " << game.string()
@@ -185,8 +187,11 @@ TEST(Manifest, GameFolderHoldsEveryListedImageCutByItsGrid) {
                         "set QM_TEST_GAME_DIR to a built game folder to check it";
     }
     std::vector<std::string> missing;
-    for (const auto& r : rows) {
+    std::set<std::filesystem::path> listed;
+    for (const TManifestImage& r : manifest.Images) {
+        if (!r.Shipped()) continue;
         std::filesystem::path file = game / r.Folder / (r.Name + "." + r.Format);
+        listed.insert(file);
         if (!std::filesystem::exists(file)) {
             missing.push_back(file.string());
             continue;
@@ -198,7 +203,7 @@ TEST(Manifest, GameFolderHoldsEveryListedImageCutByItsGrid) {
         }
         EXPECT_TRUE(w % r.Cols == 0 && h % r.Rows == 0)
             << r.Name << " is " << w << "x" << h << ", not divisible by its grid " << r.Cols << "x" << r.Rows;
-        if (r.PatternW > 0) {
+        if (r.HasPatternSize()) {
             EXPECT_TRUE(w == r.Cols * r.PatternW && h == r.Rows * r.PatternH)
                 << r.Name << " is " << w << "x" << h << ", but " << r.Cols << "x" << r.Rows << " patterns of "
                 << r.PatternW << "x" << r.PatternH << " make " << r.Cols * r.PatternW << "x"
@@ -209,5 +214,12 @@ TEST(Manifest, GameFolderHoldsEveryListedImageCutByItsGrid) {
         std::string list;
         for (const auto& m : missing) list += "\n  " + m;
         ADD_FAILURE() << missing.size() << " listed picture(s) missing from the game folder:" << list;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game / "Images")) {
+        std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".png" || ext == ".jpg")) {
+            EXPECT_TRUE(listed.count(entry.path()))
+                << entry.path().string() << " is in the game folder but not in the manifest";
+        }
     }
 }

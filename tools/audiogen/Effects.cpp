@@ -623,3 +623,9 @@ bool MakeEffect(std::string_view name, TSound& out) {
     }
     return false;
 }
+
+std::vector<std::string_view> EffectRecipeNames() {
+    std::vector<std::string_view> names;
+    for (const TEffect& e : Effects) names.push_back(e.Name);
+    return names;
+}

@@ -6,8 +6,8 @@
 //
 //   audiocheck [-v] <game folder>      (-v prints the measurements)
 
-#include "AudioList.h"
 #include "OggFile.h"
+#include "engine/SoundList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +99,7 @@ void CheckEffect(const fs::path& folder, std::string_view n) {
     if (EdgeValue(s, s.Length() - 1) > 0.02) Report(name, "ends with a click");
 }
 
-void CheckTrack(const fs::path& folder, const TTrackInfo& track) {
+void CheckTrack(const fs::path& folder, const TMusicTrackInfo& track) {
     std::string name(track.Name);
     TSound s;
     if (!Load(folder / (name + ".ogg"), name, s)) return;
@@ -153,20 +153,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path game = argv[1];
-    for (std::string_view name : SoundNames) CheckEffect(game / "Sounds", name);
-    for (const TTrackInfo& track : TrackList) CheckTrack(game / "Music", track);
+    for (const TSoundEffectInfo& effect : SoundEffects) CheckEffect(game / "Sounds", effect.Name);
+    for (const TMusicTrackInfo& track : MusicTracks) CheckTrack(game / "Music", track);
     // The effects player has 73 slots: no stray files may take them.
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(game / "Sounds", ec)) {
         std::string stem = e.path().stem().string();
         if (e.path().extension() == ".ogg" &&
-            std::find(SoundNames.begin(), SoundNames.end(), stem) == SoundNames.end())
+            std::none_of(std::begin(SoundEffects), std::end(SoundEffects),
+                         [&](const TSoundEffectInfo& effect) { return effect.Name == stem; }))
             Report(stem, "unexpected file in Sounds: " + e.path().string());
     }
     if (Failures) {
         std::printf("audiocheck: %d problem(s)\n", Failures);
         return 1;
     }
-    std::printf("audiocheck: %zu effects and %zu tracks are fine\n", SoundNames.size(), TrackList.size());
+    std::printf("audiocheck: %zu effects and %zu tracks are fine\n", std::size(SoundEffects),
+                std::size(MusicTracks));
     return 0;
 }

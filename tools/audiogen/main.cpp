@@ -5,10 +5,10 @@
 //
 // With names, only those effects or tracks are made (handy while composing).
 
-#include "AudioList.h"
 #include "Effects.h"
 #include "Music.h"
 #include "OggFile.h"
+#include "engine/SoundList.h"
 
 #include <algorithm>
 #include <atomic>
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
     std::vector<TJob> jobs;
     // Music first: the tracks are the long jobs, so both workers start on them.
-    for (const TTrackInfo& track : TrackList) {
+    for (const TMusicTrackInfo& track : MusicTracks) {
         if (!wanted(track.Name)) continue;
         std::string name(track.Name);
         fs::path score = scores / (name + ".txt");
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
              [score, loop](TSound& s, std::string& error) { return RenderScoreFile(score, loop, s, error); },
              0.3f});
     }
-    for (std::string_view name : SoundNames) {
-        if (!wanted(name)) continue;
-        std::string n(name);
+    for (const TSoundEffectInfo& effect : SoundEffects) {
+        if (!wanted(effect.Name)) continue;
+        std::string n(effect.Name);
         jobs.push_back({n, game / "Sounds" / (n + ".ogg"),
                         [n](TSound& s, std::string& error) {
                             if (MakeEffect(n, s)) return true;

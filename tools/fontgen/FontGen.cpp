@@ -7,8 +7,8 @@
 // GAME_DIR/Fonts/<font>.txt, the conversion, pattern, advance and raise
 // tables the game reads at start-up. The glyph sets and the conversion come
 // from engine/GameFont.cpp, so the game and the strips can never disagree on
-// the glyph order. Faces are the free ones Debian ships (fonts-comfortaa,
-// fonts-paratype); a missing face or a missing glyph stops the build with a
+// the glyph order. Faces are the free ones Debian ships (fonts-paratype); a
+// missing face or a missing glyph stops the build with a
 // message.
 
 #include <cmath>
@@ -36,10 +36,11 @@ std::string FindFace(const std::string& relative) {
 }
 
 // The house style: warm, bright letters with a dark brown outline and a soft
-// shadow, the comment letters large and glossy like candy.
+// shadow, the comment letters large and glossy like candy. Every face has
+// standard Russian letterforms (PT Sans Caption Bold for the big capitals).
 TGlyphStyle CommentStyle() {
     TGlyphStyle s;
-    s.FontFile = "comfortaa/Comfortaa-Bold.ttf";
+    s.FontFile = "paratype/PTC75F.ttf"; // PT Sans Caption Bold
     s.Outline = 2.6;
     s.OutlineColor = 0xFF5B2306;
     s.Fill = {{0, 0xFFFFF8B0}, {0.45, 0xFFFFD23A}, {1, 0xFFFF8A1C}};
@@ -120,8 +121,7 @@ bool RenderStrip(TGameFont& font, const std::vector<TGlyphEntry>& glyphs, const 
     const std::string relative = style.FontFile;
     style.FontFile = FindFace(relative);
     if (style.FontFile.empty()) {
-        std::fprintf(stderr, "fontgen: font face %s not found (Debian: fonts-paratype, fonts-comfortaa)\n",
-                     relative.c_str());
+        std::fprintf(stderr, "fontgen: font face %s not found (Debian: fonts-paratype)\n", relative.c_str());
         return false;
     }
     std::string error;

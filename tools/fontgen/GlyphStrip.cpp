@@ -121,9 +121,13 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
         if (capTop <= 0) capTop = maxUp;
     }
 
-    const double padTop = style.Outline + 0.5;
-    const double padBottom = style.Outline + style.ShadowDY + style.ShadowBlur * 0.5;
-    const double padSide = 2 * style.Outline + style.ShadowDX + 0.5;
+    // Every cell keeps a fully transparent 1-px border, so a glyph never bleeds into its
+    // neighbour when the game cuts the strip or scales a letter. The letters and their outline
+    // always fit inside it; only the outer tail of the offset shadow of the deepest and widest
+    // glyphs (Щ, Д, Ж) may be trimmed by it, which keeps the letters as large as the cell allows.
+    const double padTop = style.Outline + 1.5;
+    const double padBottom = style.Outline + 1 + style.ShadowDY * 0.5;
+    const double padSide = 2 * style.Outline + 2.5 + style.ShadowDX * 0.5;
     const double sizeV = MeasureSize * (cellH - padTop - padBottom) / (maxUp + maxDown);
     const double sizeH = MeasureSize * (cellW - padSide) / (maxWidth * style.MinSqueeze);
     const double size = std::min(sizeV, sizeH) * style.SizeFactor;
@@ -142,7 +146,7 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const double inkW = ink[i].width * k;
         const double squeeze = std::min(1.0, (cellW - padSide) / std::max(inkW, 0.01));
-        const double originX = cellW * double(i) + style.Outline + 0.5 - ink[i].x_bearing * k * squeeze;
+        const double originX = cellW * double(i) + 1 + style.Outline + 0.5 - ink[i].x_bearing * k * squeeze;
         // The advance spans the ink and a little more than one outline: the next letter's
         // outline then meets this one's outline, never its fill, at spacing 0.
         result.Advances.push_back(std::max(1, int(std::lround(inkW * squeeze + 1.2 * style.Outline + 0.5))));
@@ -158,7 +162,7 @@ bool RenderGlyphStrip(const std::vector<TGlyphEntry>& glyphs, int cellW, int cel
         };
 
         cairo_save(cr);
-        cairo_rectangle(cr, cellW * double(i), 0, cellW, cellH);
+        cairo_rectangle(cr, cellW * double(i) + 1, 1, cellW - 2, cellH - 2);
         cairo_clip(cr);
 
         // Soft drop shadow of the outlined letter.

@@ -1,11 +1,11 @@
 #include "app/shared/Driver.h"
 
 #include "app/shared/DriverScript.h"
-#include "board/BoardInvariants.h"
 #include "engine/General.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/PngFile.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/platform/UserFolders.h"
 #include "frame/FormMain.h"
@@ -51,25 +51,25 @@ public:
     int Failures = 0;
 
     void Frame() {
-        int64_t before = FForm.FramesRun;
+        int64_t before = FForm.FramesRun();
         if (FOptions.Realtime && FForm.VortanTimer1.Enabled()) {
-            while (FForm.FramesRun == before) FForm.VortanTimer1.Idle();
+            while (FForm.FramesRun() == before) FForm.VortanTimer1.Idle();
         } else {
             FForm.VortanTimer1Timer();
         }
         if (FTrace)
-            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun,
-                         GameSceneName(FForm.GameScene.Value()), FForm.BoardChecksum());
+            std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun(),
+                         GameSceneName(FForm.GameScene.Value()), FForm.Board.Checksum());
         CheckBoard();
     }
 
     // The board keeps its rules in every frame; the first broken rule of a
     // run is reported, and any makes the run fail.
     void CheckBoard() {
-        std::string why = BoardInvariantViolation(FForm.GameBoard1);
+        std::string why = FForm.Board.RuleViolation();
         if (why.empty()) return;
         if (Violations == 0)
-            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun,
+            std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun(),
                          why.c_str());
         ++Violations;
     }
@@ -221,7 +221,7 @@ bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& 
 
 int RunDriver(const TDriverOptions& options) {
     if (options.Bot) {
-        std::fprintf(stderr, "quillmere-driver: --bot is not available yet\n");
+        std::fprintf(stderr, "quillmere-driver: --bot: this build has no bot\n");
         return DriverExitBadArguments;
     }
     std::vector<TScriptCommand> commands;
@@ -282,9 +282,13 @@ int RunDriver(const TDriverOptions& options) {
     {
         THeadlessWindow window;
         TSteadyClock clock;
+        // Sound goes to SDL's silent driver unless the caller chose another.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        TSdlAudioDevice audio;
         TFormMainServices services;
         services.Window = &window;
         services.Clock = &clock;
+        services.Audio = &audio;
         services.GameFolder = gameFolder;
         services.SaveFolder = saveFolder;
         TFormMain form(services);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/VortanScreen.h"
+#include "engine/platform/PlatformTypes.h"
 
 // Largest picture side the game accepts (its biggest sheets are a few
 // thousand pixels wide).

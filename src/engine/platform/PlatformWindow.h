@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameTypes.h"
-#include "engine/VortanScreen.h"
+#include "engine/platform/PlatformTypes.h"
 
 class IRenderDevice;
 
@@ -23,8 +22,6 @@ enum class TPlatformEventKind {
     Restored,     // the minimised window was restored
     CloseRequest, // the player asked to close; the game may refuse
 };
-
-// TMouseButton (mbLeft, mbRight, mbMiddle) is the game's own, engine/GameTypes.h.
 
 // Character codes of the keys the game reads besides typed text.
 inline constexpr uint32_t KeyBackspace = 8, KeyEnter = 13, KeyEscape = 27, KeySpace = 32;

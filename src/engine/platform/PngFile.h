@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/VortanScreen.h"
+#include "engine/platform/PlatformTypes.h"
 
 bool WritePngFile(const TPixelImage& image, const std::string& path);
 bool ReadPngFile(const std::string& path, TPixelImage& image);

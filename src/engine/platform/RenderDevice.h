@@ -4,7 +4,7 @@
 // read-back of the frame. The SDL implementation lives beside this header;
 // tests may provide their own.
 
-#include "engine/VortanScreen.h"
+#include "engine/platform/PlatformTypes.h"
 
 enum class TDeviceState { Usable, Lost, Resettable };
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 SDL_BlendFactor ToSdl(TBlendFactor f) {
     switch (f) {
@@ -41,8 +45,6 @@ SDL_Color ToColor(uint32_t argb) {
     return SDL_Color{Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
 }
 
-const int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
     auto channel = [&](Uint8 x, Uint8 y) { return Uint8(mix(x, y) + 0.5f); };
@@ -52,6 +54,62 @@ SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
                         channel(a.color.b, b.color.b), channel(a.color.a, b.color.a)};
     v.tex_coord = SDL_FPoint{mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
     return v;
+}
+
+// The point halfway along an edge, the same whichever way round the edge is given, so that the
+// triangles on both sides of a cut edge meet exactly.
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex v;
+    v.position = SDL_FPoint{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    v.color = SDL_Color{Uint8((a.color.r + b.color.r + 1) / 2), Uint8((a.color.g + b.color.g + 1) / 2),
+                        Uint8((a.color.b + b.color.b + 1) / 2), Uint8((a.color.a + b.color.a + 1) / 2)};
+    v.tex_coord = SDL_FPoint{(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    return v;
+}
+
+// The 2.26 software renderer finds a pixel's texel through a 32-bit product of a corner's texel
+// coordinate and eight times the triangle's area: a large triangle of a large texture overflows it
+// and reads outside the picture. Such polygons are cut into smaller triangles (each into four at its
+// edge midpoints, all to the same depth, so that no corner of one piece lies on the edge of another
+// and leaves a crack); the mapping is affine, so the pieces cover the same pixels with the same
+// texels.
+constexpr double MaxTexelArea = 2.4e8; // texture size x triangle area, below 2^31 / 8 with a margin
+
+double TriangleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                    (b.position.y - a.position.y) * (c.position.x - a.position.x)) /
+           2;
+}
+
+void AddTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                 int depth) {
+    if (depth > 0) {
+        const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+        AddTriangle(out, a, ab, ca, depth - 1);
+        AddTriangle(out, ab, b, bc, depth - 1);
+        AddTriangle(out, ca, bc, c, depth - 1);
+        AddTriangle(out, ab, bc, ca, depth - 1);
+        return;
+    }
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+}
+
+// Draws a convex polygon as a fan of triangles, cut smaller where the texture needs it.
+void DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* v, int n,
+                 double textureSize) {
+    double largest = 0;
+    for (int i = 1; i + 1 < n; ++i) largest = std::max(largest, TriangleArea(v[0], v[i], v[i + 1]));
+    int depth = 0;
+    while (depth < 5 && largest * textureSize > MaxTexelArea) {
+        largest /= 4;
+        ++depth;
+    }
+    static std::vector<SDL_Vertex> triangles; // one thread draws; the buffer keeps its capacity
+    triangles.clear();
+    for (int i = 1; i + 1 < n; ++i) AddTriangle(triangles, v[0], v[i], v[i + 1], depth);
+    SDL_RenderGeometry(renderer, texture, triangles.data(), int(triangles.size()), nullptr, 0);
 }
 
 // Cuts a convex polygon by one edge of the clip rectangle (Sutherland-Hodgman).
@@ -185,10 +243,12 @@ void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blen
     // through the same blending path of every renderer (the software one
     // does not blend untextured triangles).
     SDL_Texture* sdlTexture = FWhite;
+    double textureSize = 1;
     if (texture) {
         auto it = FTextures.find(texture);
         if (it == FTextures.end() || !it->second.Texture) return;
         sdlTexture = it->second.Texture;
+        textureSize = std::max(it->second.Width, it->second.Height);
     }
     if (!sdlTexture) return;
     SDL_SetTextureBlendMode(sdlTexture, mode);
@@ -204,7 +264,7 @@ void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blen
             inside = inside && q.position.x >= 0 && q.position.x <= vp.w && q.position.y >= 0 &&
                      q.position.y <= vp.h;
         if (inside) {
-            SDL_RenderGeometry(FRenderer, sdlTexture, quad, 4, QuadIndices, 6);
+            DrawPolygon(FRenderer, sdlTexture, quad, 4, textureSize);
             return;
         }
         clip = TRect{0, 0, vp.w, vp.h};
@@ -218,13 +278,7 @@ void TSdlRenderDevice::DrawQuad(TTextureId texture, const TVertex v[4], int blen
     n = ClipEdge(b, n, a, 1, float(clip.Top), true);
     n = ClipEdge(a, n, b, 1, float(clip.Bottom), false);
     if (n < 3) return;
-    int indices[18], count = 0;
-    for (int i = 1; i + 1 < n; ++i) {
-        indices[count++] = 0;
-        indices[count++] = i;
-        indices[count++] = i + 1;
-    }
-    SDL_RenderGeometry(FRenderer, sdlTexture, b, n, indices, count);
+    DrawPolygon(FRenderer, sdlTexture, b, n, textureSize);
 }
 
 void TSdlRenderDevice::SetClip(const TRect* rect) {

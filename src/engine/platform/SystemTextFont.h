@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/VortanScreen.h"
+#include "engine/platform/PlatformTypes.h"
 
 class ISystemTextFont {
 public:

@@ -72,7 +72,7 @@ public:
     bool DeviceAvailable = true, SoftwareOnly = false;
     std::vector<bool> DeviceRequests; // the software flag of every request
     std::string CaptionText;
-    bool IsFullScreen = false, IsMinimized = false, CursorVisible = true;
+    bool IsFullScreen = false, IsMinimized = false, CursorVisible = true, HandCursor = false;
     int Beeps = 0, Minimizes = 0, Centres = 0;
     std::deque<TPlatformEvent> Events;
     TFakeClock* Clock = nullptr; // waiting moves it on
@@ -92,7 +92,7 @@ public:
     bool Minimized() const override { return IsMinimized; }
     void CenterOnDesktop() override { ++Centres; }
     void SetCursorVisible(bool v) override { CursorVisible = v; }
-    void SetHandCursor(bool) override {}
+    void SetHandCursor(bool hand) override { HandCursor = hand; }
     void Beep() override { ++Beeps; }
     IRenderDevice* CreateRenderDevice(bool software) override {
         DeviceRequests.push_back(software);

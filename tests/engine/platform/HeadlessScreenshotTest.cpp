@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -125,5 +126,71 @@ TEST(HeadlessScreenshot, KnownQuadsPixelByPixel) {
             EXPECT_NEAR(got, want, c.Tolerance)
                 << c.What << " at " << c.X << "," << c.Y << std::hex << " got 0x" << p;
         }
+    }
+}
+
+TEST(HeadlessScreenshot, LargeTexturesTurnedAndClipped) {
+    // Pictures larger than the screen, drawn turned about the screen centre and reaching past its
+    // edges: every pixel inside the quad must come from the quadrant of the picture it lies in, and
+    // none may be left out. Triangles this large of a texture this large overflow the software
+    // renderer's texture lookup unless they are cut smaller.
+    THeadlessWindow window;
+    TVortanScreen screen;
+    screen.BindWindow(&window);
+    ASSERT_EQ(screen.Initialize(), 0);
+    const uint32_t quadrants[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}; // TL, TR, BL, BR
+    struct TCase {
+        int Picture;
+        float Shown, Angle; // on-screen width, turn in degrees
+    };
+    const TCase cases[] = {{1400, 1400, 0}, {1400, 1400, 33}, {2048, 1400, 61},
+                           {1384, 858, 24}, {1384, 700, 36},  {2048, 1000, 5}};
+    for (const TCase& c : cases) {
+        TPixelImage big;
+        big.Width = big.Height = c.Picture;
+        big.Pixels.resize(size_t(c.Picture) * c.Picture);
+        for (int y = 0; y < c.Picture; ++y)
+            for (int x = 0; x < c.Picture; ++x)
+                big.Pixels[size_t(y) * c.Picture + x] =
+                    quadrants[(y < c.Picture / 2 ? 0 : 2) + (x < c.Picture / 2 ? 0 : 1)];
+        TTextureId texture = screen.CreateTexture(big);
+        ASSERT_NE(texture, 0u);
+        screen.Clear(0, 0, 0, 255);
+        screen.BeginFrame();
+        screen.Rotation = c.Angle;
+        screen.CenterX = 400;
+        screen.CenterY = 300;
+        screen.SetTexture(texture);
+        TVertex v[4];
+        const uint32_t white = 0xFFFFFFFF;
+        const float half = c.Shown / 2;
+        Rect(v, 400 - half, 300 - half, 400 + half, 300 + half, white, white, white, white);
+        screen.DrawQuad(v);
+        screen.SetTexture(0);
+        screen.Rotation = 0;
+        screen.EndFrame();
+        TPixelImage frame;
+        ASSERT_TRUE(window.Device()->ReadPixels(frame));
+        const double a = c.Angle * M_PI / 180;
+        int uncovered = 0, wrong = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                // Where the pixel lies in the picture: turned back about the screen centre.
+                double dx = x - 400, dy = y - 300;
+                double px = dx * std::cos(a) + dy * std::sin(a), py = -dx * std::sin(a) + dy * std::cos(a);
+                if (std::abs(px) > half - 3 || std::abs(py) > half - 3) continue; // the quad's edges
+                uint32_t p = frame.Pixels[size_t(y) * 800 + x];
+                uncovered += (p & 0xFFFFFF) == 0;
+                if (std::abs(px) < 3 || std::abs(py) < 3) continue; // the quadrants' borders
+                uint32_t want = quadrants[(py < 0 ? 0 : 2) + (px < 0 ? 0 : 1)];
+                for (int shift : {16, 8, 0})
+                    if (std::abs(int(p >> shift & 0xFF) - int(want >> shift & 0xFF)) > 3) {
+                        ++wrong;
+                        break;
+                    }
+            }
+        EXPECT_EQ(uncovered, 0) << "picture " << c.Picture << " shown " << c.Shown << " turned " << c.Angle;
+        EXPECT_EQ(wrong, 0) << "picture " << c.Picture << " shown " << c.Shown << " turned " << c.Angle;
+        screen.DestroyTexture(texture);
     }
 }

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -18,21 +17,6 @@ struct TEntry {
     std::string Path;
     int Cols = 0, Rows = 0;
 };
-
-void ReadManifest(const std::string& path, std::map<std::string, std::pair<int, int>>& grids) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) f.push_back(cell);
-        if (f.size() < 4 || f[0] == "name") continue;
-        int c = 0, r = 0;
-        if (std::sscanf(f[3].c_str(), "%dx%d", &c, &r) == 2) grids[f[1] + "/" + f[0]] = {c, r};
-    }
-}
 
 const double PageW = 1600, PageH = 1200, Margin = 16, LabelH = 30, Gap = 14;
 
@@ -53,10 +37,11 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
 } // namespace
 
 int MakeContactSheets(const std::vector<TImageSpec>& images, const std::string& gameDir,
-                      const std::string& manifest, const std::string& outDir) {
+                      const TImageManifest& manifest, const std::string& outDir) {
     namespace fs = std::filesystem;
     std::map<std::string, std::pair<int, int>> grids;
-    if (!manifest.empty()) ReadManifest(manifest, grids);
+    for (const TManifestImage& r : manifest.Images)
+        if (r.Shipped()) grids[r.Folder + "/" + r.Name] = {r.Cols, r.Rows};
     for (const TImageSpec& s : images) grids[s.Folder + "/" + s.Name] = {s.Cols, s.Rows};
 
     std::vector<TEntry> entries;

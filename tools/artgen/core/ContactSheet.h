@@ -7,6 +7,6 @@
 #include <string>
 #include <vector>
 
-// Grids come from the registered images, then from the manifest (name, folder, format, grid ...).
+// Grids come from the registered images, then from the manifest (the pictures other tools make).
 int MakeContactSheets(const std::vector<TImageSpec>& images, const std::string& gameDir,
-                      const std::string& manifest, const std::string& outDir);
+                      const TImageManifest& manifest, const std::string& outDir);

@@ -4,11 +4,17 @@
 //   qm_artgen --game DIR [--only NAME,NAME] [--jobs N]     paint into DIR/<folder>/<name>.png|jpg
 //             [--text DIR]                                    captions from these Russian text files
 //   qm_artgen --list                                          list the registered pictures
-//   qm_artgen --game DIR --contact OUT [--manifest FILE]      contact sheets OUT/contact-NN.png
+//   qm_artgen --game DIR --contact OUT                        contact sheets OUT/contact-NN.png
 //   qm_artgen --game DIR --board-shot OUT.png [--island N]   a composed still of a round
 //   qm_artgen --preview OUT.png --only NAMES [--zoom N]       enlarged preview while painting
+//   qm_artgen --game DIR --captions OUT.png                   every lettered picture and bitmap font
+//                                                             on one page, to read letter by letter
+//
+// Every mode first checks the families against the image manifest (--manifest FILE, by default the
+// source tree's data/images/manifest.tsv) and stops, naming each picture, when they disagree.
 
 #include "core/BoardShot.h"
+#include "core/CaptionSheet.h"
 #include "core/ContactSheet.h"
 #include "core/GameText.h"
 #include "core/ImageFiles.h"
@@ -29,13 +35,23 @@
 
 namespace {
 
-std::vector<TImageSpec> CollectImages() {
-    TArtSink sink;
+// Runs every family against the manifest; false after printing each picture that disagrees with it.
+bool CollectImages(const TImageManifest& manifest, const std::string& manifestPath,
+                   std::vector<TImageSpec>& images) {
+    TArtSink sink(manifest);
     for (const TFamily& f : Families()) {
         sink.CurrentFamily = f.Name;
         f.Build(sink);
     }
-    return std::move(sink.Images);
+    sink.CheckEveryListedPictureIsPainted();
+    for (const std::string& e : sink.Errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+    if (!sink.Errors.empty()) {
+        std::fprintf(stderr, "artgen: %zu picture(s) disagree with %s; nothing painted\n", sink.Errors.size(),
+                     manifestPath.c_str());
+        return false;
+    }
+    images = std::move(sink.Images);
+    return true;
 }
 
 std::set<std::string> SplitList(const std::string& s) {
@@ -117,7 +133,12 @@ int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, uns
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string gameDir, contactDir, manifest, only, preview, boardShot;
+    std::string gameDir, contactDir, only, preview, boardShot, captions;
+#ifdef QM_IMAGE_MANIFEST
+    std::string manifestPath = QM_IMAGE_MANIFEST;
+#else
+    std::string manifestPath = "data/images/manifest.tsv";
+#endif
 #ifdef QM_TEXT_DIR
     std::string textDir = QM_TEXT_DIR;
 #else
@@ -141,7 +162,7 @@ int main(int argc, char** argv) {
         else if (a == "--contact")
             contactDir = value();
         else if (a == "--manifest")
-            manifest = value();
+            manifestPath = value();
         else if (a == "--only")
             only = value();
         else if (a == "--jobs")
@@ -152,6 +173,8 @@ int main(int argc, char** argv) {
             zoom = std::max(1, std::atoi(value().c_str()));
         else if (a == "--board-shot")
             boardShot = value();
+        else if (a == "--captions")
+            captions = value();
         else if (a == "--island")
             island = std::atoi(value().c_str());
         else if (a == "--text")
@@ -165,7 +188,15 @@ int main(int argc, char** argv) {
     }
     FcInit(); // before any worker thread touches fonts
     SetGameTextFolder(textDir);
-    std::vector<TImageSpec> images = CollectImages();
+    TImageManifest manifest;
+    std::vector<std::string> manifestErrors;
+    if (!LoadImageManifest(manifestPath, manifest, manifestErrors)) {
+        for (const std::string& e : manifestErrors)
+            std::fprintf(stderr, "artgen: %s: %s\n", manifestPath.c_str(), e.c_str());
+        return 1;
+    }
+    std::vector<TImageSpec> images;
+    if (!CollectImages(manifest, manifestPath, images)) return 1;
     if (list) {
         for (const TImageSpec& s : images)
             std::printf("%s\t%s\t%s\t%dx%d\t%dx%d\t%s\n", s.Name.c_str(), s.Folder.c_str(),
@@ -184,10 +215,12 @@ int main(int argc, char** argv) {
     }
     if (!preview.empty()) return Preview(images, preview, zoom);
     if (gameDir.empty()) {
-        std::fprintf(stderr, "usage: qm_artgen --game DIR [--only NAMES] [--jobs N] | --list | "
-                             "--game DIR --contact OUT [--manifest FILE]\n");
+        std::fprintf(stderr,
+                     "usage: qm_artgen [--manifest FILE] --game DIR [--only NAMES] [--jobs N] | --list | "
+                     "--game DIR --contact OUT\n");
         return 2;
     }
+    if (!captions.empty()) return MakeCaptionSheet(images, gameDir, textDir, captions);
     if (!boardShot.empty()) return MakeBoardShot(images, gameDir, boardShot, island);
     if (!contactDir.empty()) return MakeContactSheets(images, gameDir, manifest, contactDir);
     return Paint(images, gameDir, jobs);

@@ -5,13 +5,91 @@ std::vector<TFamily>& Families() {
     return families;
 }
 
+namespace {
+
+std::string Describe(const std::string& folder, int cols, int rows, int w, int h) {
+    return folder + " " + std::to_string(cols) + "x" + std::to_string(rows) + " of " + std::to_string(w) +
+           "x" + std::to_string(h);
+}
+
+} // namespace
+
+const TManifestImage* TArtSink::Listed(const std::string& name, const std::string& format) {
+    const std::string family = " (family " + CurrentFamily + ")";
+    FCalled.insert(name);
+    const TManifestImage* row = FManifest.Find(name);
+    if (!row) {
+        Errors.push_back(name + family + ": painted but not in the image manifest");
+        return nullptr;
+    }
+    if (row->Maker != "artgen") {
+        Errors.push_back(name + family + ": the manifest (line " + std::to_string(row->Line) + ") " +
+                         (row->Shipped() ? "says " + row->Maker + " makes it, not artgen"
+                                         : "gives it no folder, format, pattern size or maker"));
+        return nullptr;
+    }
+    if (row->Format != format) {
+        Errors.push_back(name + family + ": painted as " + format + ", but the manifest (line " +
+                         std::to_string(row->Line) + ") says " + row->Format);
+        return nullptr;
+    }
+    for (const TImageSpec& image : Images)
+        if (image.Name == name) {
+            Errors.push_back(name + family + ": painted twice (first by family " + image.Family + ")");
+            return nullptr;
+        }
+    return row;
+}
+
+void TArtSink::Add(const TManifestImage& row, bool jpeg, TPainter paint) {
+    Images.push_back({row.Name, row.Folder, jpeg, row.Cols, row.Rows, row.PatternW, row.PatternH,
+                      std::move(paint), CurrentFamily});
+}
+
+void TArtSink::Sheet(const std::string& name, TPainter paint) {
+    if (const TManifestImage* row = Listed(name, "png")) Add(*row, false, std::move(paint));
+}
+
+void TArtSink::Jpeg(const std::string& name, TPainter paint) {
+    if (const TManifestImage* row = Listed(name, "jpg")) Add(*row, true, std::move(paint));
+}
+
 void TArtSink::Sheet(const std::string& name, const std::string& folder, int cols, int rows, int patternW,
                      int patternH, TPainter paint) {
-    Images.push_back({name, folder, false, cols, rows, patternW, patternH, std::move(paint), CurrentFamily});
+    const TManifestImage* row = Listed(name, "png");
+    if (!row) return;
+    if (folder != row->Folder || cols != row->Cols || rows != row->Rows || patternW != row->PatternW ||
+        patternH != row->PatternH) {
+        Errors.push_back(name + " (family " + CurrentFamily + "): the call paints " +
+                         Describe(folder, cols, rows, patternW, patternH) + ", but the manifest (line " +
+                         std::to_string(row->Line) + ") says " +
+                         Describe(row->Folder, row->Cols, row->Rows, row->PatternW, row->PatternH));
+        return;
+    }
+    Add(*row, false, std::move(paint));
 }
 
 void TArtSink::Jpeg(const std::string& name, const std::string& folder, int w, int h, TPainter paint) {
-    Images.push_back({name, folder, true, 1, 1, w, h, std::move(paint), CurrentFamily});
+    const TManifestImage* row = Listed(name, "jpg");
+    if (!row) return;
+    if (folder != row->Folder || row->Cols != 1 || row->Rows != 1 || w != row->PatternW ||
+        h != row->PatternH) {
+        Errors.push_back(name + " (family " + CurrentFamily + "): the call paints " +
+                         Describe(folder, 1, 1, w, h) + ", but the manifest (line " +
+                         std::to_string(row->Line) + ") says " +
+                         Describe(row->Folder, row->Cols, row->Rows, row->PatternW, row->PatternH));
+        return;
+    }
+    Add(*row, true, std::move(paint));
+}
+
+void TArtSink::CheckEveryListedPictureIsPainted() {
+    for (const TManifestImage& row : FManifest.Images) {
+        if (row.Maker != "artgen") continue;
+        if (!FCalled.count(row.Name))
+            Errors.push_back(row.Name + ": the manifest (line " + std::to_string(row.Line) +
+                             ") says artgen paints it, but no family does");
+    }
 }
 
 cairo_surface_t* RenderImage(const TImageSpec& image) {

@@ -6,12 +6,17 @@
 //     #include "core/Style.h"
 //
 //     ARTGEN_FAMILY(MenuButtons) {
-//         // Sink.Sheet(name, folder, cols, rows, patternW, patternH, painter)
-//         Sink.Sheet("ButtonPlay", "Images/Menu", 1, 4, 160, 48, [](cairo_t* cr, const TCell& c) {
+//         Sink.Sheet("PlayButton", [](cairo_t* cr, const TCell& c) {
 //             Panel(cr, 2, 2, c.W - 4, c.H - 4, 12, pkWood);  // c.Index = row * cols + col
 //         });
-//         Sink.Jpeg("MapBG", "Images/LateLoad", 800, 600, [](cairo_t* cr, const TCell& c) { ... });
+//         Sink.Jpeg("MapBG", [](cairo_t* cr, const TCell& c) { ... });
 //     }
+//
+// Where a picture lives and how it is cut come from the image manifest (data/images/manifest.tsv):
+// its folder, its grid and its pattern size. Every picture the manifest says artgen makes must be
+// painted exactly once, and nothing else may be: the run fails and names each picture that breaks
+// this. A call may still write the numbers out, Sheet(name, folder, cols, rows, patternW, patternH,
+// painter) or Jpeg(name, folder, w, h, painter); they must then agree with the manifest.
 //
 // A painter is called once per pattern with the context translated to the pattern's top-left corner
 // and clipped to the pattern; it draws in pixels within (0, 0) .. (c.W, c.H). Patterns are numbered
@@ -21,8 +26,11 @@
 // Folders are relative to the game folder ("Images", "Images/LateLoad", "Images/Menu" ...). The
 // image is written to <game>/<folder>/<name>.png (or .jpg for Jpeg()).
 
+#include "ImageManifest.h"
+
 #include <cairo.h>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,14 +55,34 @@ struct TImageSpec {
 
 class TArtSink {
 public:
-    // A sprite sheet of cols x rows equal patterns of patternW x patternH pixels (PNG with alpha).
+    explicit TArtSink(const TImageManifest& manifest) : FManifest(manifest) {}
+
+    // A sprite sheet (PNG with alpha) in the folder, grid and pattern size the manifest gives it.
+    void Sheet(const std::string& name, TPainter paint);
+    // One opaque picture saved as JPEG, at the size the manifest gives it.
+    void Jpeg(const std::string& name, TPainter paint);
+    // The same with the numbers written out at the call; a number that disagrees with the manifest
+    // is an error.
     void Sheet(const std::string& name, const std::string& folder, int cols, int rows, int patternW,
                int patternH, TPainter paint);
-    // One opaque picture saved as JPEG.
     void Jpeg(const std::string& name, const std::string& folder, int w, int h, TPainter paint);
 
+    // Once every family has run: an error for each picture the manifest says artgen makes that no
+    // family asked for.
+    void CheckEveryListedPictureIsPainted();
+
     std::vector<TImageSpec> Images;
+    std::vector<std::string> Errors; // "Name: what is wrong", one line each
     std::string CurrentFamily;
+
+private:
+    // The manifest row of a picture painted in `format`, or nullptr after recording why it cannot be
+    // painted (not listed, made by another tool, another format, painted twice).
+    const TManifestImage* Listed(const std::string& name, const std::string& format);
+    void Add(const TManifestImage& row, bool jpeg, TPainter paint);
+
+    const TImageManifest& FManifest;
+    std::set<std::string> FCalled; // every name a call asked for, painted or refused
 };
 
 using TFamilyFn = void (*)(TArtSink&);

@@ -505,11 +505,28 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double r, TPanel
     }
 }
 
+bool HasCyrillic(const std::string& utf8) {
+    // U+0400..U+04FF are encoded with the lead bytes 0xD0..0xD3.
+    for (char ch : utf8) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b >= 0xD0 && b <= 0xD3) return true;
+    }
+    return false;
+}
+
 namespace {
+
+thread_local std::function<void(const std::string&)> TextRecorder;
 
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& utf8, const TTextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* fd = pango_font_description_from_string(style.Font.c_str());
+    const char* family = pango_font_description_get_family(fd);
+    if (family && g_ascii_strncasecmp(family, "Comfortaa", 9) == 0 && HasCyrillic(utf8)) {
+        PangoFontDescription* letter = pango_font_description_from_string(LetterFace.c_str());
+        pango_font_description_merge(fd, letter, TRUE);
+        pango_font_description_free(letter);
+    }
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
     pango_layout_set_text(layout, utf8.c_str(), -1);
@@ -523,6 +540,10 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& utf8, const TTextStyle& 
 
 } // namespace
 
+void SetTextRecorder(std::function<void(const std::string&)> recorder) {
+    TextRecorder = std::move(recorder);
+}
+
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h) {
     PangoLayout* layout = MakeLayout(cr, utf8, style);
     PangoRectangle ink, logical;
@@ -533,6 +554,7 @@ void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, 
 }
 
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style) {
+    if (TextRecorder) TextRecorder(utf8);
     PangoLayout* layout = MakeLayout(cr, utf8, style);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
@@ -562,6 +584,49 @@ void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
     cairo_pattern_destroy(g);
     cairo_restore(cr);
     g_object_unref(layout);
+}
+
+namespace {
+
+// True when nothing was painted on the outermost pixel ring of the surface.
+bool ClearBorder(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    auto alpha = [&](int x, int y) { return d[y * stride + x * 4 + 3]; };
+    for (int x = 0; x < w; ++x)
+        if (alpha(x, 0) || alpha(x, h - 1)) return false;
+    for (int y = 0; y < h; ++y)
+        if (alpha(0, y) || alpha(w - 1, y)) return false;
+    return true;
+}
+
+} // namespace
+
+double TextSizeInBox(const std::string& utf8, double w, double h, double maxPx, TTextStyle style,
+                     const std::string& face) {
+    const int iw = std::max(3, int(std::ceil(w))), ih = std::max(3, int(std::ceil(h)));
+    double size = maxPx;
+    for (; size > 6; size -= 0.25) {
+        style.Font = face + " " + std::to_string(size * 0.75);
+        cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+        cairo_t* pc = cairo_create(probe);
+        DrawText(pc, utf8, w / 2, h / 2, style);
+        cairo_destroy(pc);
+        const bool fits = ClearBorder(probe);
+        cairo_surface_destroy(probe);
+        if (fits) break;
+    }
+    return size;
+}
+
+double DrawTextInBox(cairo_t* cr, const std::string& utf8, double w, double h, double maxPx, TTextStyle style,
+                     const std::string& face) {
+    const double size = TextSizeInBox(utf8, w, h, maxPx, style, face);
+    style.Font = face + " " + std::to_string(size * 0.75);
+    DrawText(cr, utf8, w / 2, h / 2, style);
+    return size;
 }
 
 uint64_t TRng::NextU64() {

@@ -55,7 +55,14 @@
 //   DrawText(cr, utf8, cx, cy, style)       text centred on (cx, cy): shadow, outline, vertical
 //                                           gradient fill from Fill to FillBottom.
 //   MeasureText(cr, utf8, style, w, h)      logical size in pixels.
-//   Fonts: "Comfortaa Bold" (titles, round playful), "PT Sans Bold" (body).
+//   DrawTextInBox(cr, utf8, w, h, maxPx, style)   centred in a box at the largest size that keeps
+//                                           the box's 1-px border clear (outline and shadow too);
+//                                           TextSizeInBox(...) gives that size without drawing.
+//   Faces: LetterFace ("PT Sans Caption Bold") for every Russian caption, title or body; the round
+//   LatinTitleFace ("Comfortaa Bold") only for Latin words (the logos): its Cyrillic letters are
+//   handwritten forms that read as Latin, so a Cyrillic text asked for in it is set in LetterFace.
+//   SetTextRecorder(fn)                     while set (per thread), DrawText reports each text to fn:
+//                                           the captions review page finds the lettered pictures.
 //
 // Raster helpers
 //   BlurSurface(surface, radius)            in-place three-pass box blur of an ARGB32 or A8 surface.
@@ -158,8 +165,11 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double r, TPanel
 void WoodFrame(cairo_t* cr, double x, double y, double w, double h, double r, double border);
 void LeafFrame(cairo_t* cr, double x, double y, double w, double h, double r, int leaves);
 
+inline const std::string LetterFace = "PT Sans Caption Bold";
+inline const std::string LatinTitleFace = "Comfortaa Bold";
+
 struct TTextStyle {
-    std::string Font = "Comfortaa Bold 20";
+    std::string Font = LetterFace + " 20";
     TColor Fill = Pal::White;
     TColor FillBottom = Pal::Cream;
     TColor OutlineColor = Pal::Ink;
@@ -169,6 +179,16 @@ struct TTextStyle {
 };
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style);
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);
+// Sets utf8 centred in the box (0, 0) .. (w, h) at the largest size <= maxPx (in steps of a quarter
+// pixel) at which everything it paints, outline and shadow included, keeps off the box's 1-px
+// border. Returns the size used.
+double DrawTextInBox(cairo_t* cr, const std::string& utf8, double w, double h, double maxPx, TTextStyle style,
+                     const std::string& face = LetterFace);
+// The size DrawTextInBox would use, without drawing (for setting a family of captions alike).
+double TextSizeInBox(const std::string& utf8, double w, double h, double maxPx, TTextStyle style,
+                     const std::string& face = LetterFace);
+bool HasCyrillic(const std::string& utf8);
+void SetTextRecorder(std::function<void(const std::string&)> recorder);
 
 void BlurSurface(cairo_surface_t* surface, double radius);
 

@@ -1,11 +1,12 @@
 // The five round backgrounds, one per island (800 x 600 JPEG): tropical beach, rainbow hills,
-// jungle, flower meadow and the fantasy isle. The board covers the middle (215..675 x 90..550),
-// the side panel the left edge and the timer the right, so each scene frames the screen with its
-// richest shapes at the edges and keeps the middle calm.
+// jungle, flower meadow and the fantasy isle; the beach and the jungle are painted here, the other
+// three in IslandScenes.cpp. The board covers the middle (215..675 x 90..550), the side panel the
+// left edge and the timer the right, so each scene frames the screen with its richest shapes at the
+// edges and keeps the middle calm.
 
 #include "core/Registry.h"
 #include "core/Style.h"
-#include "motifs/ObjectArt.h"
+#include "families/IslandScenes.h"
 
 #include <cmath>
 #include <vector>
@@ -260,20 +261,6 @@ void BoardHaze(cairo_t* cr, TColor c, double alpha) {
     cairo_restore(cr);
 }
 
-void Flowerbed(cairo_t* cr, double y0, double y1, int count, uint64_t seed, double scale) {
-    TRng rng(seed);
-    for (int i = 0; i < count; ++i) {
-        double x = rng.Range(-10, 810), y = rng.Range(y0, y1);
-        double r = rng.Range(6, 11) * scale * (0.6 + 0.4 * (y - y0) / (y1 - y0 + 1));
-        cairo_move_to(cr, x, y + r);
-        cairo_line_to(cr, x + rng.Range(-3, 3), y + r + 14 * scale);
-        SetColor(cr, Hex(0x2A7A22));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        DrawFlowerHead(cr, 1 + rng.Int(6), x, y, r);
-    }
-}
-
 void Grass(cairo_t* cr, double y, int count, TColor c, uint64_t seed, double height) {
     TRng rng(seed);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -351,44 +338,6 @@ void Tropical(cairo_t* cr) {
     Vignette(cr, 0.35);
 }
 
-void Rainbow(cairo_t* cr) {
-    VerticalGradient(cr, 0, 420, {{0, Hex(0x5AB8F0)}, {0.7, Hex(0xA8E0FF)}, {1, Hex(0xF0FAFF)}});
-    SunGlow(cr, 150, 60, 260, Hex(0xFFF4C0), 0.8);
-    // the rainbow arc
-    const TColor bands[7] = {Hex(0xFF4A4A), Hex(0xFF9A2A), Hex(0xFFE03A), Hex(0x5ACC4A),
-                             Hex(0x3AA8F0), Hex(0x5A5AE0), Hex(0xA04AD8)};
-    for (int i = 0; i < 7; ++i) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 470, 470, 420 - i * 13, M_PI, 2 * M_PI);
-        SetColor(cr, WithAlpha(bands[i], 0.55));
-        cairo_set_line_width(cr, 13.5);
-        cairo_stroke(cr);
-    }
-    Cloud(cr, 60, 330, 1.3, 0.95, 7);
-    Cloud(cr, 860, 330, 1.4, 0.95, 8);
-    Cloud(cr, 330, 60, 0.8, 0.9, 9);
-    Hills(cr, 380, 40, 0.009, Hex(0x9AD870), Hex(0x6AB850), 41);
-    Hills(cr, 430, 45, 0.007, Hex(0x7ACC50), Hex(0x4AA83A), 42);
-    Hills(cr, 500, 50, 0.006, Hex(0x5AB83A), Hex(0x2A8A2A), 43);
-    BoardHaze(cr, Hex(0xFFFFF0), 0.2);
-    Flowerbed(cr, 530, 600, 50, 44, 1.0);
-    // striped candy-coloured hills at the side edges
-    for (int side = 0; side < 2; ++side) {
-        double cx = side ? 800 : 0;
-        auto mound = [=](cairo_t* c) { EllipsePath(c, cx, 600, 190, 170); };
-        TBodyStyle s;
-        s.Base = Hex(0x6ACC4A);
-        s.OutlineWidth = 2;
-        s.RimWidth = 8;
-        s.ShadowAlpha = 0.35;
-        s.ShadowBlur = 6;
-        s.HighlightAlpha = 0.4;
-        DrawBody(cr, mound, s);
-        Flowerbed(cr, 470, 580, 10, 50 + side, 1.2);
-    }
-    Vignette(cr, 0.3);
-}
-
 void Jungle(cairo_t* cr) {
     VerticalGradient(cr, 0, 600, {{0, Hex(0x8AD8A0)}, {0.45, Hex(0x3A9A5A)}, {1, Hex(0x14452A)}});
     SunGlow(cr, 440, -40, 380, Hex(0xF0FFB0), 0.75);
@@ -443,143 +392,11 @@ void Jungle(cairo_t* cr) {
     Vignette(cr, 0.45);
 }
 
-void Meadow(cairo_t* cr) {
-    VerticalGradient(cr, 0, 420, {{0, Hex(0xF0A0C8)}, {0.5, Hex(0xFFD0A0)}, {1, Hex(0xFFF0C8)}});
-    SunGlow(cr, 420, 330, 420, Hex(0xFFE8A0), 0.8);
-    Cloud(cr, 120, 90, 1.0, 0.8, 11);
-    Cloud(cr, 700, 60, 1.2, 0.8, 12);
-    Hills(cr, 350, 30, 0.01, Hex(0xC8A0C8), Hex(0xB890C0), 81, false);
-    Hills(cr, 400, 35, 0.008, Hex(0xA8D878), Hex(0x88C060), 82);
-    Hills(cr, 470, 40, 0.006, Hex(0x88CC58), Hex(0x5AA83A), 83);
-    BoardHaze(cr, Hex(0xFFF8E0), 0.22);
-    // blossoming trees at the sides
-    for (int side = 0; side < 2; ++side) {
-        double x = side ? 745 : 70;
-        cairo_move_to(cr, x - 12, 610);
-        cairo_curve_to(cr, x - 8, 480, x + 6, 380, x + (side ? -10 : 10), 250);
-        cairo_line_to(cr, x + (side ? 2 : 22), 250);
-        cairo_curve_to(cr, x + 18, 380, x + 10, 480, x + 14, 610);
-        cairo_close_path(cr);
-        SetColor(cr, Hex(0x7A4A2A));
-        cairo_fill_preserve(cr);
-        SetColor(cr, Pal::Ink);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        TRng rng(90 + side);
-        for (int i = 0; i < 26; ++i) {
-            double bx = x + rng.Range(-110, 110), by = rng.Range(40, 300), br = rng.Range(30, 55);
-            auto blob = [=](cairo_t* c) { EllipsePath(c, bx, by, br, br * 0.85); };
-            TBodyStyle s;
-            s.Base = Mix(Hex(0xFF9AC8), Hex(0xFFD0E8), rng.Next());
-            s.OutlineColor = Hex(0xA04A7A);
-            s.OutlineWidth = 1.4;
-            s.RimWidth = 5;
-            s.ShadowAlpha = 0.25;
-            s.ShadowBlur = 5;
-            s.HighlightAlpha = 0.35;
-            DrawBody(cr, blob, s);
-        }
-    }
-    Flowerbed(cr, 470, 540, 60, 95, 0.9);
-    Flowerbed(cr, 540, 610, 50, 96, 1.4);
-    Vignette(cr, 0.3);
-}
-
-void Fantasy(cairo_t* cr) {
-    VerticalGradient(cr, 0, 600,
-                     {{0, Hex(0x241A5A)}, {0.45, Hex(0x6A3AA0)}, {0.75, Hex(0xD870B0)}, {1, Hex(0xFFB0A0)}});
-    TRng rng(13);
-    for (int i = 0; i < 120; ++i) { // stars
-        double x = rng.Range(0, 800), y = rng.Range(0, 330), s = rng.Range(0.5, 1.8);
-        EllipsePath(cr, x, y, s, s);
-        cairo_set_source_rgba(cr, 1, 1, 0.9, rng.Range(0.4, 1));
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 6; ++i) Sparkle(cr, rng.Range(0, 800), rng.Range(0, 250), rng.Range(5, 10), 0.9);
-    SunGlow(cr, 620, 110, 120, Hex(0xFFE8F8), 0.9); // a big pale moon
-    auto moon = [](cairo_t* c) { EllipsePath(c, 620, 110, 44, 44); };
-    FillVolume(cr, moon, Hex(0xFFF0F8), 0.35, 0.3);
-    for (int i = 0; i < 3; ++i) {
-        EllipsePath(cr, 605 + i * 14, 100 + (i % 2) * 16, 6 - i, 5 - i);
-        cairo_set_source_rgba(cr, 0.8, 0.7, 0.9, 0.5);
-        cairo_fill(cr);
-    }
-    // floating islands with waterfalls of light
-    struct TIsle {
-        double X, Y, W;
-    };
-    const TIsle isles[] = {{110, 200, 150}, {720, 260, 120}, {330, 120, 70}};
-    for (const TIsle& is : isles) {
-        auto rock = [=](cairo_t* c) {
-            cairo_move_to(c, is.X - is.W / 2, is.Y);
-            cairo_curve_to(c, is.X - is.W / 3, is.Y + is.W * 0.5, is.X, is.Y + is.W * 0.7, is.X + is.W * 0.05,
-                           is.Y + is.W * 0.8);
-            cairo_curve_to(c, is.X + is.W / 4, is.Y + is.W * 0.4, is.X + is.W / 2, is.Y + 10, is.X + is.W / 2,
-                           is.Y);
-            cairo_close_path(c);
-        };
-        TBodyStyle s;
-        s.Base = Hex(0x8A6AB0);
-        s.OutlineColor = Hex(0x2A1A4A);
-        s.OutlineWidth = 1.8;
-        s.RimWidth = 6;
-        s.ShadowAlpha = 0;
-        s.HighlightAlpha = 0.3;
-        DrawBody(cr, rock, s);
-        auto turf = [=](cairo_t* c) { EllipsePath(c, is.X, is.Y, is.W / 2 + 4, is.W * 0.09 + 4); };
-        TBodyStyle t;
-        t.Base = Hex(0x5AD8A0);
-        t.OutlineColor = Hex(0x1A4A3A);
-        t.OutlineWidth = 1.6;
-        t.RimWidth = 3;
-        t.ShadowAlpha = 0.3;
-        DrawBody(cr, turf, t);
-        Glow(cr, turf, WithAlpha(Hex(0x9AFFE0), 0.5), 8, 0.6);
-    }
-    Hills(cr, 470, 40, 0.008, Hex(0x7A4AA8), Hex(0x3A2A6A), 101);
-    Hills(cr, 530, 40, 0.01, Hex(0x4A3A8A), Hex(0x1A1440), 102);
-    BoardHaze(cr, Hex(0xFFE0FF), 0.16);
-    // glowing mushrooms and crystals framing the bottom corners
-    for (int i = 0; i < 8; ++i) {
-        double x = (i < 4 ? 20 + i * 45 : 620 + (i - 4) * 50) + rng.Range(-10, 10);
-        double y = 590 - rng.Range(0, 40), h = rng.Range(40, 80);
-        auto stalk = [=](cairo_t* c) { RoundedRectPath(c, x - 6, y - h, 12, h, 5); };
-        TBodyStyle st;
-        st.Base = Hex(0xF0E0F8);
-        st.OutlineColor = Hex(0x3A2A5A);
-        st.OutlineWidth = 1.3;
-        st.RimWidth = 2;
-        st.ShadowAlpha = 0.3;
-        DrawBody(cr, stalk, st);
-        auto cap = [=](cairo_t* c) {
-            cairo_move_to(c, x - h * 0.45, y - h + 4);
-            cairo_curve_to(c, x - h * 0.45, y - h * 1.55, x + h * 0.45, y - h * 1.55, x + h * 0.45,
-                           y - h + 4);
-            cairo_close_path(c);
-        };
-        TColor cc = i % 2 ? Hex(0x3AE0F0) : Hex(0xF05AC8);
-        Glow(cr, cap, WithAlpha(cc, 0.8), 10, 0.7);
-        TBodyStyle cs;
-        cs.Base = cc;
-        cs.OutlineColor = Darker(cc, 0.6);
-        cs.OutlineWidth = 1.4;
-        cs.RimWidth = 3;
-        cs.ShadowAlpha = 0;
-        DrawBody(cr, cap, cs);
-        for (int d = 0; d < 3; ++d) {
-            EllipsePath(cr, x + (d - 1) * h * 0.2, y - h * 1.15 - (d % 2) * 4, 2.5, 2);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-            cairo_fill(cr);
-        }
-    }
-    Vignette(cr, 0.45);
-}
-
 } // namespace
 
 ARTGEN_FAMILY(Backgrounds) {
     using TScene = void (*)(cairo_t*);
-    const TScene scenes[5] = {Tropical, Rainbow, Jungle, Meadow, Fantasy};
+    const TScene scenes[5] = {Tropical, PaintRainbowIsland, Jungle, PaintFlowerIsland, PaintFantasiaIsland};
     for (int i = 0; i < 5; ++i) {
         TScene scene = scenes[i];
         Sink.Jpeg("GameBG" + std::to_string(i + 1), "Images/LateLoad", 800, 600,

@@ -35,7 +35,7 @@ void Shine(cairo_t* cr, double w, double h) {
 
 TTextStyle Caption(double px, TColor top, TColor bottom) {
     TTextStyle ts;
-    ts.Font = "Comfortaa Bold " + std::to_string(px);
+    ts.Font = LetterFace + " " + std::to_string(px);
     ts.Fill = top;
     ts.FillBottom = bottom;
     ts.OutlineWidth = 3.2;

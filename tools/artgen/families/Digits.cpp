@@ -10,7 +10,7 @@ namespace {
 
 TTextStyle DigitStyle(double px, TColor top, TColor bottom, double outline) {
     TTextStyle ts;
-    ts.Font = "PT Sans Caption Bold " + std::to_string(px * 0.75);
+    ts.Font = LetterFace + " " + std::to_string(px * 0.75);
     ts.Fill = top;
     ts.FillBottom = bottom;
     ts.OutlineWidth = outline;

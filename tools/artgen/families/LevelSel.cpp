@@ -14,7 +14,8 @@
 //                                 next digit move in to +200)
 //   LevelSelPanelCaps 1x4 of 116x24 0 "not played", 1 "time" with the colon of the best time at
 //                                 +107 (the digit image has no eleventh pattern for it), 2 action,
-//                                 3 challenge; texts start at the left of the cell
+//                                 3 challenge; texts start 3 px into the cell, so the first
+//                                 letter's outline keeps a clear border
 //   LevelSelTimeScore 10x1 of 10x16 minutes at +237, seconds at +263
 //   QuenShortcutPanel 174x44      at (313,556); its button (150x36) fits at +(12,5)
 
@@ -31,7 +32,7 @@ using namespace scenery;
 namespace {
 
 void LeftText(cairo_t* cr, const std::string& text, double x, double cy, double size, TTextStyle ts) {
-    ts.Font = "PT Sans Caption Bold " + std::to_string(size * 0.75);
+    ts.Font = LetterFace + " " + std::to_string(size * 0.75);
     double w, h;
     MeasureText(cr, text, ts, w, h);
     DrawText(cr, text, x + w / 2, cy, ts);
@@ -285,20 +286,58 @@ ARTGEN_FAMILY(LevelSelection) {
         Bush(cr, 400, 615, 60, 41, Pal::Leaf, Hex(0xFF8FB8), 4);
         Vignette(cr, 800, 600, 0.35);
     });
-    Sink.Sheet("LevelSelBGTop", "Images", 1, 1, 800, 600, [](cairo_t* cr, const TCell&) {
-        // Foreground leaves framing the meadow at the very edges of the screen.
-        TRng rng(50);
-        for (int i = 0; i < 9; ++i) {
-            double y = 200 + i * 40 + rng.Range(-8, 8);
-            Leaf(cr, -6, y, rng.Range(-0.4, 0.4), rng.Range(28, 38),
-                 Mix(Pal::Leaf, Pal::LeafDark, rng.Range(0, 0.5)));
-            Leaf(cr, 806, y + 20, M_PI + rng.Range(-0.4, 0.4), rng.Range(28, 38),
-                 Mix(Pal::Leaf, Pal::LeafDark, rng.Range(0, 0.5)));
+    Sink.Sheet("LevelSelBGTop", "Images", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+        // Foreground vines framing the meadow at the screen's sides: each climbs from below the
+        // bottom edge up the side and curls over at its top; every leaf grows from the stem on a
+        // short stalk. A garland hangs along the top. A 1-px clear border.
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        for (int side = 0; side < 2; ++side) {
+            const double edge = side ? 800 : 0, in = side ? -1 : 1;
+            auto stemX = [=](double y) { return edge + in * (9 + 5 * std::sin(y * 0.028 + side * 1.7)); };
+            auto stem = [&](cairo_t* k) {
+                cairo_move_to(k, stemX(612), 612);
+                for (double y = 600; y >= 190; y -= 6) cairo_line_to(k, stemX(y), y);
+                // The tip curls in over the meadow.
+                double x = stemX(190);
+                cairo_curve_to(k, x, 170, x + in * 22, 160, x + in * 26, 176);
+                cairo_curve_to(k, x + in * 28, 186, x + in * 18, 190, x + in * 16, 182);
+            };
+            cairo_save(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_new_path(cr);
+            stem(cr);
+            SetColor(cr, Darker(Pal::LeafDark, 0.4));
+            cairo_set_line_width(cr, 5.2);
+            cairo_stroke(cr);
+            cairo_new_path(cr);
+            stem(cr);
+            SetColor(cr, Mix(Pal::Leaf, Pal::LeafDark, 0.45));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            TRng rng(50 + side);
+            for (int i = 0; i < 11; ++i) {
+                double y = 214 + i * 36 + rng.Range(-6, 6), x = stemX(y);
+                // Alternate leaves: inwards over the meadow, and outwards past the edge.
+                bool inward = i % 3 != 2;
+                double a =
+                    (side ? M_PI : 0) + (inward ? rng.Range(-0.55, -0.15) : rng.Range(-2.4, -2.0)) * in;
+                double sx = x + std::cos(a) * 5, sy = y + std::sin(a) * 5;
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, sx, sy);
+                SetColor(cr, Darker(Pal::LeafDark, 0.3));
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                Leaf(cr, sx, sy, a, rng.Range(26, 36), Mix(Pal::Leaf, Pal::LeafDark, rng.Range(0, 0.5)));
+                if (i % 4 == 1)
+                    Flower(cr, x + in * 3, y + 14, 6, i % 8 == 1 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
+            }
         }
         Vine(cr, 300, -4, 500, -4, 30, 2.5, 51);
         Flower(cr, 400, 22, 8, Pal::Coral, 5, 0.2);
     });
-
     Sink.Sheet("LevelDot", "Images", 3, 1, 44, 44, [](cairo_t* cr, const TCell& c) {
         double cx = c.W / 2, cy = c.H / 2;
         if (c.Index == 2) {
@@ -354,7 +393,7 @@ ARTGEN_FAMILY(LevelSelection) {
     Sink.Sheet("LevelSelInfoPanel", "Images", 1, 1, 330, 150, [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "");
         TTextStyle ts = CaptionStyle(2);
-        ts.Font = "PT Sans Caption Bold " + std::to_string(19 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(19 * 0.75);
         double w, h;
         MeasureText(cr, "Уровень", ts, w, h);
         DrawText(cr, "Уровень", 158 - w / 2, 24, ts);
@@ -377,7 +416,15 @@ ARTGEN_FAMILY(LevelSelection) {
         static const char* caps[4] = {"Не пройден", "Время", "На скорость!", "Испытание!"};
         TTextStyle ts = CaptionStyle(1.6);
         if (c.Index >= 2) ts.FillBottom = c.Index == 2 ? Hex(0xFFB060) : Hex(0xFF8A8A);
-        LeftText(cr, caps[c.Index], 1, c.H / 2, c.Index >= 2 ? 14 : 15, ts);
+        // The outline (1.6) and the soft shadow (1 right, 2 down, blur 2) stay inside the cell.
+        const double left = 3, right = c.Index == 1 ? 104 : c.W - 7;
+        double size = c.Index >= 2 ? 14 : 15;
+        for (double w = 0, h = 0; size > 9; size -= 0.5) {
+            ts.Font = LetterFace + " " + std::to_string(size * 0.75);
+            MeasureText(cr, caps[c.Index], ts, w, h);
+            if (left + w <= right) break;
+        }
+        LeftText(cr, caps[c.Index], left, c.H / 2 - 1.5, size, ts);
         if (c.Index == 1) {
             // The colon of the best time (minutes end at +258, seconds start at +263 on the panel).
             for (double y : {6.5, 13.0}) {
@@ -394,7 +441,7 @@ ARTGEN_FAMILY(LevelSelection) {
         TTextStyle ts = CaptionStyle(1.4);
         ts.FillBottom = Hex(0xFFE9A0);
         ts.Shadow = false;
-        ts.Font = "PT Sans Caption Bold " + std::to_string(14 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(14 * 0.75);
         DrawText(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, ts);
     });
     Sink.Sheet("QuenShortcutPanel", "Images", 1, 1, 174, 44, [](cairo_t* cr, const TCell& c) {

@@ -64,7 +64,7 @@ ARTGEN_FAMILY(MainMenu) {
         Slot(cr, 82, 12, 170, 25, 9);
         TTextStyle ts = CaptionStyle(1.8);
         double w, h;
-        ts.Font = "PT Sans Caption Bold " + std::to_string(14 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(14 * 0.75);
         MeasureText(cr, "Привет,", ts, w, h);
         DrawText(cr, "Привет,", 78 - w / 2, 24, ts);
         LeafSprig(cr, c.W - 10, 8, M_PI * 0.6, 20, 4, 5);

@@ -278,7 +278,7 @@ void Digit(cairo_t* cr, const TCell& c, int digit, double size, TColor top, TCol
     TTextStyle ts = CaptionStyle(size > 16 ? 2.0 : 1.6);
     ts.Fill = top;
     ts.FillBottom = bottom;
-    ts.Font = "PT Sans Caption Bold " + std::to_string(size * 0.75);
+    ts.Font = LetterFace + " " + std::to_string(size * 0.75);
     std::string s(1, char('0' + digit));
     double w, h;
     MeasureText(cr, s, ts, w, h);
@@ -380,7 +380,7 @@ ARTGEN_FAMILY(Map) {
     Sink.Sheet("IslandNames", "Images", 1, 6, 150, 56, [](cairo_t* cr, const TCell& c) {
         static const char* names[6] = {"Тропики", "Радуга", "Джунгли", "Цветы", "Фантазия", "Сад Квенны"};
         TTextStyle ts = CaptionStyle(2.4);
-        ts.Font = "PT Sans Caption Bold " + std::to_string(18 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(18 * 0.75);
         double w, h;
         MeasureText(cr, names[c.Index], ts, w, h);
         double pw = std::min(c.W - 6, w + 30), ph = 30;
@@ -477,7 +477,7 @@ ARTGEN_FAMILY(Map) {
         ts.FillBottom = Pal::Gold;
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "PT Sans Caption Bold " + std::to_string(17 * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(17 * 0.75);
         cairo_push_group(cr);
         for (int k = -1; k <= 1; ++k) {
             std::string d(1, char('0' + (c.Index * 3 + k + 4) % 10));

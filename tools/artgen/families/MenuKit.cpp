@@ -476,7 +476,7 @@ void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, doubl
     Flower(cr, fx + fw - 13, fy + 13, 7, Hex(0xFFB3D9), 5, 0.1);
     if (!title.empty()) {
         TTextStyle ts = CaptionStyle(2.6);
-        ts.Font = "PT Sans Caption Bold " + std::to_string(titleSize * 0.75);
+        ts.Font = LetterFace + " " + std::to_string(titleSize * 0.75);
         double tw, th;
         MeasureText(cr, title, ts, tw, th);
         double pw = std::min(w - 70, tw + 64), ph = titleSize + 20;
@@ -484,7 +484,7 @@ void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, doubl
         Plaque(cr, px, py, pw, ph, ph * 0.45);
         LeafSprig(cr, px + 4, py + ph * 0.55, M_PI * 0.95, 15, 3, 77);
         LeafSprig(cr, px + pw - 4, py + ph * 0.55, 0.1 - 0.05, 15, 3, 78);
-        FitText(cr, title, w / 2, py + ph / 2, pw - 28, ph, titleSize, ts, "PT Sans Caption Bold");
+        FitText(cr, title, w / 2, py + ph / 2, pw - 28, ph, titleSize, ts, LetterFace);
     }
 }
 
@@ -552,7 +552,7 @@ void GameTitle(cairo_t* cr, double cx, double cy, double w, bool withSubtitle) {
     double size = w / 5.0;
     cairo_save(cr);
     PangoFontDescription* fd =
-        pango_font_description_from_string(("Comfortaa Bold " + std::to_string(size * 0.75)).c_str());
+        pango_font_description_from_string((LatinTitleFace + " " + std::to_string(size * 0.75)).c_str());
     // Measure the whole word for centring.
     std::vector<PangoLayout*> glyphs;
     std::vector<double> widths;
@@ -623,8 +623,7 @@ void GameTitle(cairo_t* cr, double cx, double cy, double w, bool withSubtitle) {
         rs.HighlightAlpha = 0.5;
         DrawBody(cr, ribbon, rs);
         TTextStyle ts = CaptionStyle(std::max(1.5, rh * 0.09));
-        FitText(cr, "Цветочные острова", cx, ry + rh * 0.62, rw * 0.8, rh, rh * 0.72, ts,
-                "PT Sans Caption Bold");
+        FitText(cr, "Цветочные острова", cx, ry + rh * 0.62, rw * 0.8, rh, rh * 0.72, ts, LetterFace);
     }
 }
 

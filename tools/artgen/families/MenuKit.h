@@ -33,7 +33,7 @@ struct TCaption {
     std::string Text;
     double MaxSize = 17; // largest font size in pixels
     double Inset = 9;    // free space left and right of the caption (more on planks with nails)
-    std::string Face = "PT Sans Caption Bold";
+    std::string Face = LetterFace;
 };
 
 // One button pattern filling the cell: a plank inset by `margin` so the glow and shadow fit.
@@ -47,7 +47,7 @@ void PlankCaption(cairo_t* cr, double x, double y, double w, double h, const TCa
 // Text set centred on (cx, cy) at the largest size <= maxSize whose width fits maxW (and height maxH).
 // Returns the size used.
 double FitText(cairo_t* cr, const std::string& utf8, double cx, double cy, double maxW, double maxH,
-               double maxSize, TTextStyle style, const std::string& face = "PT Sans Caption Bold");
+               double maxSize, TTextStyle style, const std::string& face = LetterFace);
 TTextStyle CaptionStyle(double outline = 2.2);
 
 // A window: frame, felt and ornaments filling (0, 0) .. (w, h).

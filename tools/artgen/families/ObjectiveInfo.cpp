@@ -2,15 +2,19 @@
 // description of each objective (0 target fruits .. 6 spider hunt), Russian text set in.
 //
 // The window rests at (192, 131) and centres its pictures on x + 254, over the board's centre:
-// the 100 x 100 emblem at (+204, +26), the 306 x 40 title at (+101, +121) and the 304 x 84
-// description at (+102, +160). The backdrop (308 x 200) is drawn at (x + 100, y) scaled twice
-// about its top centre, so it spans 616 x 400 centred on the same axis.
+// the 100 x 100 emblem at (+204, +26), the 306 x 40 title at (+101, +121) and the 304 x 100
+// description at (+102, +160), its lines set from the top so the gap under the title is the same
+// for two, three or four lines. The backdrop (308 x 200) is drawn at (x + 100, y) at full alpha,
+// scaled twice about its top centre, so it spans 616 x 400 centred on the same axis: a soft glow
+// behind the emblem and a dark rounded plate, feathered so it scales up smoothly, under the title
+// and the description, so the white letters stay readable over the busy board.
 
 #include "core/GameText.h"
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "motifs/ObjectiveArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,20 +40,58 @@ const char* const Descriptions[7] = {
     "Пауки плетут паутину над доской. Сбивай их, собирая фрукты рядом, и разорви всю паутину.",
 };
 
+std::string TitleOf(int objective) {
+    return GameText("Objectives.txt", std::string(Keys[objective]) + "Title", Titles[objective]);
+}
+
+// Backdrop coordinates are half the screen's, measured from the window's top at the axis: the
+// title lies at y 60..80, the description at y 80..130, both within x 154 +- 77.
 void Backdrop(cairo_t* cr, double w, double h) {
-    // a soft dark pane, densest where the title and description sit, fading to nothing
+    const TColor dark = Hex(0x1A0D12);
+    // A soft dark glow behind the emblem, fading to nothing well inside the picture.
     cairo_save(cr);
-    cairo_translate(cr, w / 2, h * 0.42);
-    cairo_scale(cr, w / 2, h * 0.42);
+    cairo_translate(cr, w / 2, h * 0.3);
+    cairo_scale(cr, w * 0.3, h * 0.28);
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.06, 0.03, 0.08, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, 0.06, 0.03, 0.08, 0.7);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.03, 0.08, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, dark.R, dark.G, dark.B, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, dark.R, dark.G, dark.B, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, dark.R, dark.G, dark.B, 0);
     cairo_set_source(cr, g);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
+    // The plate: a rounded rectangle blurred into a feathered edge, densest under the letters.
+    const int pad = 10;
+    cairo_surface_t* plate = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+    cairo_t* pc = cairo_create(plate);
+    RoundedRectPath(pc, w / 2 - 86, 57, 172, 78, 16);
+    SetColor(pc, WithAlpha(dark, 0.88));
+    cairo_fill(pc);
+    cairo_destroy(pc);
+    BlurSurface(plate, 4);
+    cairo_set_source_surface(cr, plate, 0, 0);
+    cairo_rectangle(cr, pad, pad, w - 2 * pad, h - 2 * pad);
+    cairo_fill(cr);
+    cairo_surface_destroy(plate);
+}
+
+// Sets `text` top-aligned in the cell at `size` px, or smaller when it would not fit.
+void SetDescription(cairo_t* cr, const std::string& text, const TCell& c, double size) {
+    TTextStyle ts;
+    ts.Fill = Hex(0xFFFFFF);
+    ts.FillBottom = Hex(0xFFF0C8);
+    ts.OutlineWidth = 2.2;
+    ts.WrapWidth = c.W - 16;
+    // Room for the outline above and the outline and soft shadow below.
+    const double room = c.H - 2 * ts.OutlineWidth - 5;
+    double w = 0, h = 0;
+    for (; size > 9; size -= 0.5) {
+        ts.Font = LetterFace + " " + std::to_string(size * 0.75);
+        MeasureText(cr, text, ts, w, h);
+        if (h <= room) break;
+    }
+    DrawText(cr, text, c.W / 2, ts.OutlineWidth + 1 + h / 2, ts);
 }
 
 } // namespace
@@ -64,21 +106,21 @@ ARTGEN_FAMILY(ObjectiveInfo) {
     });
     Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;
-        ts.Font = "Comfortaa Bold 21";
         ts.Fill = Hex(0xFFFFD0);
         ts.FillBottom = Hex(0xFFB82A);
         ts.OutlineWidth = 3;
-        DrawText(cr, GameText("Objectives.txt", std::string(Keys[c.Index]) + "Title", Titles[c.Index]),
-                 c.W / 2, c.H / 2, ts);
+        // All seven titles at one size: the largest at which every one of them fits its cell.
+        static const double size = [&] {
+            double s = 31;
+            for (int i = 0; i < 7; ++i) s = std::min(s, TextSizeInBox(TitleOf(i), c.W, c.H, 31, ts));
+            return s;
+        }();
+        ts.Font = LetterFace + " " + std::to_string(size * 0.75);
+        DrawText(cr, TitleOf(c.Index), c.W / 2, c.H / 2, ts);
     });
-    Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 84, [](cairo_t* cr, const TCell& c) {
-        TTextStyle ts;
-        ts.Font = "PT Sans Caption Bold 13";
-        ts.Fill = Hex(0xFFFFFF);
-        ts.FillBottom = Hex(0xFFF0C8);
-        ts.OutlineWidth = 2.2;
-        ts.WrapWidth = c.W - 16;
-        DrawText(cr, GameText("Objectives.txt", std::string(Keys[c.Index]) + "Desc", Descriptions[c.Index]),
-                 c.W / 2, c.H / 2, ts);
+    Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 100, [](cairo_t* cr, const TCell& c) {
+        SetDescription(cr,
+                       GameText("Objectives.txt", std::string(Keys[c.Index]) + "Desc", Descriptions[c.Index]),
+                       c, 13 / 0.75);
     });
 }

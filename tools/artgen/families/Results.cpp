@@ -10,9 +10,11 @@
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "families/MenuKit.h"
+#include "motifs/CharacterKit.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace menukit;
 
@@ -98,73 +100,34 @@ void MedalShine(cairo_t* cr, int kind, double w, double h) {
     cairo_pattern_destroy(g);
 }
 
-// The little fairy: a pink-dressed sprite with four wings; frames flap the wings.
-void Fairy(cairo_t* cr, int frame, double w, double h) {
-    double cx = w / 2, cy = h / 2 + 2;
-    const double flap[6] = {-0.9, -0.5, -0.1, 0.25, 0.55, 0.8};
-    double f = flap[frame];
-    for (int s = -1; s <= 1; s += 2)
-        for (int k = 0; k < 2; ++k) {
-            cairo_save(cr);
-            cairo_translate(cr, cx + s * 2, cy - 4 + k * 6);
-            cairo_rotate(cr, s * (k ? 0.9 : 0.2) + s * f * (k ? 0.3 : 0.5));
-            cairo_scale(cr, s, 1);
-            double len = k ? 11 : 16;
-            auto wing = [=](cairo_t* c) { EllipsePath(c, len * 0.55, -len * 0.2, len * 0.6, len * 0.33); };
-            cairo_new_path(cr);
-            wing(cr);
-            cairo_set_source_rgba(cr, 0.8, 0.95, 1, 0.6);
-            cairo_fill_preserve(cr);
-            cairo_set_source_rgba(cr, 0.3, 0.5, 0.8, 0.9);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-        }
-    auto dress = [=](cairo_t* c) {
-        cairo_move_to(c, cx - 3, cy - 3);
-        cairo_line_to(c, cx + 3, cy - 3);
-        cairo_line_to(c, cx + 8, cy + 10);
-        cairo_curve_to(c, cx + 3, cy + 12, cx - 3, cy + 12, cx - 8, cy + 10);
-        cairo_close_path(c);
-    };
-    TBodyStyle d;
-    d.Base = Hex(0xFF6AB0);
-    d.OutlineWidth = 1.1;
-    d.RimWidth = 1;
-    d.ShadowAlpha = 0.3;
-    d.ShadowBlur = 1;
-    DrawBody(cr, dress, d);
-    auto head = [=](cairo_t* c) { EllipsePath(c, cx, cy - 8, 5.5, 5.5); };
-    TBodyStyle hd;
-    hd.Base = Hex(0xFFD8B8);
-    hd.OutlineWidth = 1.1;
-    hd.RimWidth = 0;
-    hd.ShadowAlpha = 0;
-    DrawBody(cr, head, hd);
-    auto hair = [=](cairo_t* c) {
-        cairo_move_to(c, cx - 6, cy - 7);
-        cairo_curve_to(c, cx - 7, cy - 16, cx + 7, cy - 16, cx + 6, cy - 7);
-        cairo_curve_to(c, cx + 2, cy - 11, cx - 2, cy - 11, cx - 6, cy - 7);
-        cairo_close_path(c);
-    };
-    TBodyStyle hr;
-    hr.Base = Hex(0xFFB83A);
-    hr.OutlineWidth = 1;
-    hr.RimWidth = 0;
-    hr.ShadowAlpha = 0;
-    DrawBody(cr, hair, hr);
-    for (int e = -1; e <= 1; e += 2) {
-        EllipsePath(cr, cx + e * 2, cy - 7.5, 0.9, 1.2);
-        SetColor(cr, Pal::Ink);
-        cairo_fill(cr);
-    }
-    // wand with a star
-    cairo_move_to(cr, cx + 5, cy);
-    cairo_line_to(cr, cx + 13, cy - 8);
-    SetColor(cr, Hex(0x8A5A2A));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    Sparkle(cr, cx + 14, cy - 9, 5 + (frame % 3), 1);
+// The fairy Vevu flying with her wand, one wing beat over the six frames (0 wings raised, 5 lowered);
+// the body rises as the wings push down, her legs and skirt trail the beat.
+charkit::TPose FairyPose(int frame) {
+    double t = frame / 5.0;
+    charkit::TPose p = charkit::Pose(charkit::poFly);
+    p.WingBeat = t;
+    p.Twinkle = t;
+    p.Bob = 3.5 - 7 * t;
+    p.Lean = 8;
+    p.HeadTilt = -4;
+    p.Left = {48 - 18 * t, 30, charkit::hdOpen};
+    p.Right = {120 - 14 * t, 24, charkit::hdHold};
+    p.KneeL = 14 + 16 * t;
+    p.KneeR = 40 - 14 * t;
+    p.SkirtSwing = 0.6 - 1.2 * t;
+    p.HairSwing = -0.4 + 0.8 * t;
+    return p;
+}
+
+void Fairy(cairo_t* cr, const TCell& c) {
+    std::vector<charkit::TPose> poses;
+    for (int i = 0; i < 6; ++i) poses.push_back(FairyPose(i));
+    charkit::TProps props;
+    props.Right = charkit::prWand;
+    charkit::TFace face = charkit::Expression(charkit::exJoy);
+    charkit::TPlacement pl =
+        charkit::PlaceFrames(charkit::Vevu(), poses, face, props, 1.5, 1.5, c.W - 3, c.H - 3);
+    charkit::DrawFigure(cr, charkit::Vevu(), poses[c.Index], face, props, pl.X, pl.Y, pl.Height);
 }
 
 } // namespace
@@ -196,7 +159,7 @@ ARTGEN_FAMILY(Results) {
         for (int i = 0; i < 4; ++i) {
             std::string row = GameText("Results.txt", keys[i], fallback[i]);
             TTextStyle ts = CaptionStyle(2.0);
-            ts.Font = "PT Sans Caption Bold 11";
+            ts.Font = LetterFace + " 11";
             double w, h;
             MeasureText(cr, row, ts, w, h);
             DrawText(cr, row, 4 + w / 2, 16 + i * 33, ts);
@@ -210,9 +173,7 @@ ARTGEN_FAMILY(Results) {
         TTextStyle ts = CaptionStyle(2.4);
         ts.Fill = Hex(0xFFFFC0);
         ts.FillBottom = Hex(0xFFA81A);
-        FitText(cr, GameText("Results.txt", "NewBestTime", "Новый рекорд!"), c.W / 2, c.H / 2, c.W - 10,
-                c.H - 4, 18, ts, "Comfortaa Bold");
+        DrawTextInBox(cr, GameText("Results.txt", "NewBestTime", "Новый рекорд!"), c.W, c.H, 24, ts);
     });
-    Sink.Sheet("VevuScoring", "Images", 3, 2, 48, 48,
-               [](cairo_t* cr, const TCell& c) { Fairy(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("VevuScoring", "Images", 3, 2, 64, 64, [](cairo_t* cr, const TCell& c) { Fairy(cr, c); });
 }

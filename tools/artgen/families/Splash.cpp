@@ -14,12 +14,14 @@
 // Loading bar, at (256, 526) (sizes chosen so the fill of 262x18 lies centred under the caption
 // plates at +69 and +117): LoadingBarBG 304x70, LoadingBarFill 262x18, LoadingBarFillEdge 4x1 of
 // 12x18, LoadingBarCover 284x32, LoadingBarGlass 256x10, LoadingText 166x32, LoadingClickAnywhere
-// 70x18 (drawn over the full bar when loading has finished).
+// 70x18 (drawn over the full bar when loading has finished: set in the narrow cut of the caption
+// family as tall as the cell allows, with a crisp outline and no shadow to blur it).
 
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "families/MenuKit.h"
 #include "families/Scenery.h"
+#include "motifs/CharacterKit.h"
 
 #include <cmath>
 
@@ -42,226 +44,66 @@ TBodyStyle Soft(TColor base, double outline = 1.6) {
     return st;
 }
 
-void Face(cairo_t* cr, double cx, double cy, double r, bool lookUp) {
-    // Eyes, brows, blush and a smile.
-    double ey = cy + r * (lookUp ? -0.02 : 0.08);
-    for (int s = -1; s <= 1; s += 2) {
-        double ex = cx + s * r * 0.36;
-        EllipsePath(cr, ex, ey, r * 0.13, r * 0.19);
-        SetColor(cr, Hex(0x3A2214));
-        cairo_fill(cr);
-        EllipsePath(cr, ex - r * 0.04, ey - r * 0.07, r * 0.05, r * 0.06);
-        SetColor(cr, Pal::White);
-        cairo_fill(cr);
-        cairo_pattern_t* b = cairo_pattern_create_radial(ex + s * r * 0.12, cy + r * 0.42, 0,
-                                                         ex + s * r * 0.12, cy + r * 0.42, r * 0.22);
-        cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.45, 0.45, 0.45);
-        cairo_pattern_add_color_stop_rgba(b, 1, 1, 0.45, 0.45, 0);
-        cairo_set_source(cr, b);
-        cairo_arc(cr, ex + s * r * 0.12, cy + r * 0.42, r * 0.22, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(b);
-        cairo_move_to(cr, ex - r * 0.14, ey - r * 0.33);
-        cairo_curve_to(cr, ex - r * 0.05, ey - r * 0.4, ex + r * 0.08, ey - r * 0.4, ex + r * 0.15,
-                       ey - r * 0.33);
-        SetColor(cr, Darker(Hair, 0.3));
-        cairo_set_line_width(cr, r * 0.06);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-    cairo_move_to(cr, cx - r * 0.22, cy + r * 0.45);
-    cairo_curve_to(cr, cx - r * 0.1, cy + r * 0.62, cx + r * 0.1, cy + r * 0.62, cx + r * 0.22,
-                   cy + r * 0.45);
-    SetColor(cr, Hex(0x8A2A1E));
-    cairo_set_line_width(cr, r * 0.07);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+// The heroine on the beach: waving with her left hand, a flower in her right; her ponytail is the
+// separate sheet SplashQuennaHair, which the splash swings about its tie.
+const double HeroX = 93, HeroY = 290, HeroH = 272;
+charkit::TPose HeroPose() {
+    charkit::TPose p = charkit::Pose(charkit::poWave);
+    p.Left = {112, 50, charkit::hdOpen};
+    p.Right = {16, 6, charkit::hdRelaxed};
+    p.HeadTilt = -4;
+    p.HeadTurn = -0.15;
+    return p;
+}
+charkit::TFace HeroFace() {
+    charkit::TFace f;
+    f.Mouth = charkit::mtGrin;
+    f.LookX = -0.2;
+    f.Blush = 1.1;
+    return f;
 }
 
-// The heroine standing, one arm waving, a flower in her hair; drawn into a 170x300 cell.
 void Heroine(cairo_t* cr) {
-    const double cx = 85;
-    // Shadow on the sand.
-    cairo_save(cr);
-    EllipsePath(cr, cx, 290, 50, 8);
-    cairo_set_source_rgba(cr, 0.35, 0.2, 0.05, 0.3);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    // Ponytail behind the head.
-    auto tail = [](cairo_t* k) {
-        cairo_move_to(k, 110, 60);
-        cairo_curve_to(k, 150, 70, 160, 120, 140, 160);
-        cairo_curve_to(k, 135, 130, 120, 105, 100, 95);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, tail, Soft(Hair));
-    // Legs and sandals.
-    for (int s = -1; s <= 1; s += 2) {
-        double lx = cx + s * 16;
-        auto leg = [=](cairo_t* k) { RoundedRectPath(k, lx - 6, 220, 12, 66, 6); };
-        DrawBody(cr, leg, Soft(Skin, 1.4));
-        auto shoe = [=](cairo_t* k) { EllipsePath(k, lx + s * 2, 286, 11, 5); };
-        DrawBody(cr, shoe, Soft(Hex(0xE0602E), 1.4));
-    }
-    // Arms: the left one down holding a flower, the right one waving.
-    auto armR = [=](cairo_t* k) {
-        cairo_move_to(k, cx + 22, 130);
-        cairo_curve_to(k, cx + 44, 120, cx + 58, 100, cx + 62, 72);
-        cairo_line_to(k, cx + 72, 74);
-        cairo_curve_to(k, cx + 68, 106, cx + 52, 132, cx + 28, 146);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, armR, Soft(Skin, 1.4));
-    auto handR = [=](cairo_t* k) { EllipsePath(k, cx + 67, 66, 9, 10); };
-    DrawBody(cr, handR, Soft(Skin, 1.4));
-    // Dress: a flared leaf-green dress with white flowers.
-    auto dress = [=](cairo_t* k) {
-        cairo_move_to(k, cx - 22, 118);
-        cairo_curve_to(k, cx - 10, 112, cx + 10, 112, cx + 22, 118);
-        cairo_curve_to(k, cx + 30, 160, cx + 52, 200, cx + 58, 230);
-        cairo_curve_to(k, cx + 20, 242, cx - 20, 242, cx - 58, 230);
-        cairo_curve_to(k, cx - 52, 200, cx - 30, 160, cx - 22, 118);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, dress, Soft(Hex(0x3FB24A), 1.8));
-    cairo_save(cr);
-    cairo_new_path(cr);
-    dress(cr);
-    cairo_clip(cr);
-    TRng rng(9);
-    for (int i = 0; i < 9; ++i)
-        Flower(cr, cx + rng.Range(-45, 45), rng.Range(135, 232), rng.Range(4, 6), Pal::Cream, 5,
-               rng.Range(0, 1));
-    // Sash.
-    cairo_rectangle(cr, cx - 40, 150, 80, 8);
-    SetColor(cr, Hex(0xFFCF4A));
-    cairo_fill(cr);
-    cairo_restore(cr);
-    Outline(cr, dress, Pal::Ink, 1.8);
-    auto armL = [=](cairo_t* k) {
-        cairo_move_to(k, cx - 24, 124);
-        cairo_curve_to(k, cx - 40, 140, cx - 50, 170, cx - 47, 198);
-        cairo_line_to(k, cx - 37, 199);
-        cairo_curve_to(k, cx - 38, 174, cx - 30, 148, cx - 14, 132);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, armL, Soft(Skin, 1.4));
-    // Puff sleeves.
-    for (int s = -1; s <= 1; s += 2) {
-        auto sleeve = [=](cairo_t* k) { EllipsePath(k, cx + s * 22, 126, 11, 9); };
-        DrawBody(cr, sleeve, Soft(Hex(0x5CC65A), 1.5));
-    }
-    auto handL = [=](cairo_t* k) { EllipsePath(k, cx - 41, 202, 8, 8); };
-    DrawBody(cr, handL, Soft(Skin, 1.4));
-    // A flower in the left hand.
-    cairo_move_to(cr, cx - 41, 204);
-    cairo_line_to(cr, cx - 52, 178);
-    SetColor(cr, Pal::LeafDark);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    Flower(cr, cx - 53, 174, 9, Hex(0xFF7FB0), 5, 0.2);
-    // Neck and head.
-    auto neck = [=](cairo_t* k) { RoundedRectPath(k, cx - 7, 100, 14, 20, 5); };
-    DrawBody(cr, neck, Soft(Skin, 1.3));
-    auto hairBack = [=](cairo_t* k) { EllipsePath(k, cx, 70, 40, 38); };
-    DrawBody(cr, hairBack, Soft(Hair));
-    auto head = [=](cairo_t* k) { EllipsePath(k, cx, 76, 32, 32); };
-    DrawBody(cr, head, Soft(Skin, 1.6));
-    // Side locks framing the face.
-    for (int s = -1; s <= 1; s += 2) {
-        auto lock = [=](cairo_t* k) {
-            cairo_move_to(k, cx + s * 30, 56);
-            cairo_curve_to(k, cx + s * 40, 74, cx + s * 38, 96, cx + s * 30, 108);
-            cairo_curve_to(k, cx + s * 28, 92, cx + s * 26, 74, cx + s * 24, 62);
-            cairo_close_path(k);
-        };
-        DrawBody(cr, lock, Soft(Hair));
-    }
-    // Fringe.
-    auto fringe = [=](cairo_t* k) {
-        cairo_move_to(k, cx - 38, 72);
-        cairo_curve_to(k, cx - 36, 34, cx + 36, 30, cx + 39, 70);
-        cairo_curve_to(k, cx + 24, 56, cx + 10, 60, cx + 2, 52);
-        cairo_curve_to(k, cx - 8, 62, cx - 24, 58, cx - 38, 72);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, fringe, Soft(Hair));
-    Face(cr, cx, 78, 30, false);
-    // The hibiscus in her hair.
-    Flower(cr, cx + 30, 44, 14, Hex(0xFF5C8A), 5, 0.3);
-    Leaf(cr, cx + 36, 52, 0.6, 14, Pal::Leaf);
+    charkit::TProps props;
+    props.Right = charkit::prFlower;
+    props.WithPonytail = false;
+    charkit::DrawFigure(cr, charkit::Quenna(), HeroPose(), HeroFace(), props, HeroX, HeroY, HeroH);
 }
 
-// The florist: a small garden fairy with leaf wings and a watering can, in a 130x170 cell.
-void Florist(cairo_t* cr) {
-    const double cx = 62;
-    // Wings (translucent).
-    for (int s = -1; s <= 1; s += 2) {
-        auto wing = [=](cairo_t* k) {
-            cairo_save(k);
-            cairo_translate(k, cx + s * 14, 80);
-            cairo_rotate(k, s * -0.6);
-            EllipsePath(k, s * 26, -14, 30, 16);
-            cairo_restore(k);
-        };
-        cairo_save(cr);
-        cairo_new_path(cr);
-        wing(cr);
-        cairo_set_source_rgba(cr, 0.75, 0.95, 1, 0.55);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 0.2, 0.45, 0.6, 0.8);
-        cairo_set_line_width(cr, 1.3);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    }
-    // Body: a petal dress.
-    auto dress = [=](cairo_t* k) {
-        cairo_move_to(k, cx - 14, 92);
-        cairo_curve_to(k, cx - 4, 86, cx + 4, 86, cx + 14, 92);
-        cairo_curve_to(k, cx + 22, 115, cx + 34, 140, cx + 30, 150);
-        cairo_curve_to(k, cx + 10, 160, cx - 10, 160, cx - 30, 150);
-        cairo_curve_to(k, cx - 34, 140, cx - 22, 115, cx - 14, 92);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, dress, Soft(Hex(0xFF8FB8)));
-    // Arms holding a watering can.
-    auto can = [=](cairo_t* k) { RoundedRectPath(k, cx + 14, 112, 30, 24, 6); };
-    DrawBody(cr, can, Soft(Hex(0x5CC6E8)));
-    auto spout = [=](cairo_t* k) {
-        cairo_move_to(k, cx + 42, 118);
-        cairo_line_to(k, cx + 64, 104);
-        cairo_line_to(k, cx + 66, 110);
-        cairo_line_to(k, cx + 44, 126);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, spout, Soft(Hex(0x5CC6E8), 1.3));
-    for (int i = 0; i < 4; ++i) {
-        EllipsePath(cr, cx + 68 + i * 3, 112 + i * 7, 1.6, 2.4);
-        cairo_set_source_rgba(cr, 0.6, 0.9, 1, 0.9);
-        cairo_fill(cr);
-    }
-    for (int s = -1; s <= 1; s += 2) {
-        auto hand = [=](cairo_t* k) { EllipsePath(k, cx + (s < 0 ? 12 : 22), 118, 6, 6); };
-        DrawBody(cr, hand, Soft(Skin, 1.2));
-    }
-    // Head with a leaf cap.
-    auto head = [=](cairo_t* k) { EllipsePath(k, cx, 66, 22, 22); };
-    DrawBody(cr, head, Soft(Skin));
-    auto hair = [=](cairo_t* k) {
-        cairo_move_to(k, cx - 24, 66);
-        cairo_curve_to(k, cx - 24, 40, cx + 24, 40, cx + 24, 66);
-        cairo_curve_to(k, cx + 12, 56, cx - 12, 56, cx - 24, 66);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, hair, Soft(Hex(0xF2C14A)));
-    Face(cr, cx, 68, 20, false);
-    for (int i = 0; i < 3; ++i) Leaf(cr, cx - 4 + i * 4, 44, -M_PI / 2 - 0.6 + i * 0.6, 18, Pal::Leaf);
-    Flower(cr, cx, 42, 6, Pal::Coral, 5, 0);
-    // Little feet.
-    for (int s = -1; s <= 1; s += 2) {
-        auto foot = [=](cairo_t* k) { EllipsePath(k, cx + s * 9, 158, 6, 4); };
-        DrawBody(cr, foot, Soft(Hex(0x3FA53A), 1.2));
-    }
+// The wash: SplashWave is WaveH high, drawn at y = WaveY.
+const int WaveH = 84;
+const double WaveY = 412;
+
+// The ponytail sheet: cells of HairW x HairH with the tie at (HairTieX, HairTieY).
+const int HairW = 124, HairH = 156;
+const double HairTieX = 36.3, HairTieY = 31.46;
+
+// The florist: a garden fairy in an apron, hovering with her watering can.
+void Florist(cairo_t* cr, const TCell& c) {
+    charkit::TPose p = charkit::Pose(charkit::poFly);
+    p.Lean = -4;
+    p.Left = {40, -118, charkit::hdFist};
+    p.Right = {38, -18, charkit::hdHold};
+    p.HeadTilt = 5;
+    p.HeadTurn = 0.2;
+    p.WingBeat = 0.25;
+    p.SkirtSwing = 0.3;
+    charkit::TProps props;
+    props.Right = charkit::prWateringCan;
+    charkit::TFace f = charkit::Expression(charkit::exSmile);
+    f.LookX = -0.5;
+    // A soft fairy light behind her, so she stands clear of the kiosk's wood.
+    cairo_pattern_t* g = cairo_pattern_create_radial(c.W / 2, c.H * 0.45, 0, c.W / 2, c.H * 0.45, c.W * 0.48);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.85, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 0.95, 0.75, 0.4);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.75, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    charkit::DrawFigureFitted(cr, charkit::Florist(), p, f, props, 2, 2, c.W - 4, c.H - 4);
+    Sparkle(cr, 18, 52, 7, 0.9);
+    Sparkle(cr, 112, 40, 5, 0.8);
+    Sparkle(cr, 20, 128, 4, 0.7);
 }
 
 // The florist's kiosk painted into the background: counter, buckets of flowers, striped awning.
@@ -353,10 +195,53 @@ void Kiosk(cairo_t* cr, double x, double y) {
     }
 }
 
+// What stands on the beach in front of the sea and the sky: the florist's kiosk, the palm, bushes and
+// grass. Painted into SplashBG and again, alone, into SplashFront.
+void FrontObjects(cairo_t* cr) {
+    Kiosk(cr, 545, 200);
+    // The feet of the sign's posts, set into the awning's top edge: SplashFloristSign (at 570, 150)
+    // stands on them once it appears.
+    for (double px : {570.0 + 18, 570.0 + 162}) {
+        auto foot = [=](cairo_t* k) { RoundedRectPath(k, px - 3.5, 220, 7, 12, 2); };
+        DrawBody(cr, foot, Soft(Hex(0x9A5A2A), 1.4));
+    }
+    Palm(cr, 20, 600, 150, 150, 200, 8);
+    Bush(cr, 60, 590, 70, 9, Pal::Leaf, Hex(0xFF7FB0), 6);
+    Bush(cr, 760, 600, 80, 10, Hex(0x3F9F3A), Pal::Gold, 6);
+    Grass(cr, 250, 600, 30, 7, 11, Pal::Leaf);
+    Grass(cr, 560, 600, 26, 6, 12, Pal::Leaf);
+}
+
+// The shore line of SplashBG (where the wet sand meets the sea) at x.
+double ShoreY(double x) {
+    // The curve from (0, 470) through (200, 440), (420, 468) to (800, 430), sampled.
+    double best = 470, bestD = 1e9;
+    for (int i = 0; i <= 400; ++i) {
+        double t = i / 400.0, u = 1 - t;
+        double bx = 3 * u * u * t * 200 + 3 * u * t * t * 420 + t * t * t * 800;
+        double by = u * u * u * 470 + 3 * u * u * t * 440 + 3 * u * t * t * 468 + t * t * t * 430;
+        if (std::fabs(bx - x) < bestD) bestD = std::fabs(bx - x), best = by;
+    }
+    return best;
+}
+
 void LoadingCaption(cairo_t* cr, const TCell& c, const char* text, double size) {
     TTextStyle ts = CaptionStyle(2.4);
     ts.FillBottom = Hex(0xFFE08A);
     FitText(cr, text, c.W / 2, c.H / 2, c.W - 6, c.H, size, ts);
+}
+
+// The click prompt over the full bar: dark letters with a cream rim, which stand out from the
+// bright green and gold fill, at the largest size whose letters, rim included, keep the cell's
+// 1-px border clear.
+void ClickCaption(cairo_t* cr, const TCell& c, const char* text) {
+    TTextStyle ts;
+    ts.Fill = Hex(0x5A2E14);
+    ts.FillBottom = Pal::Ink;
+    ts.OutlineColor = Hex(0xFFF6DA);
+    ts.OutlineWidth = 1.5;
+    ts.Shadow = false;
+    DrawTextInBox(cr, text, c.W, c.H, 20, ts, "PT Sans Narrow Bold");
 }
 
 void StudioMark(cairo_t* cr, bool second) {
@@ -396,9 +281,9 @@ void StudioMark(cairo_t* cr, bool second) {
         ts.FillBottom = Hex(0x1E3A26);
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "Comfortaa Bold 44";
+        ts.Font = LatinTitleFace + " 44";
         DrawText(cr, "TARNWICK", cx, 410, ts);
-        ts.Font = "PT Sans Caption Bold 16";
+        ts.Font = LetterFace + " 16";
         ts.Fill = Hex(0x8A6A3A);
         ts.FillBottom = Hex(0x8A6A3A);
         DrawText(cr, "G  A  M  E  S", cx, 462, ts);
@@ -426,9 +311,9 @@ void StudioMark(cairo_t* cr, bool second) {
         ts.FillBottom = Hex(0x23233A);
         ts.OutlineWidth = 0;
         ts.Shadow = false;
-        ts.Font = "Comfortaa Bold 44";
+        ts.Font = LatinTitleFace + " 44";
         DrawText(cr, "VORTAN", cx, 410, ts);
-        ts.Font = "PT Sans Caption Bold 16";
+        ts.Font = LetterFace + " 16";
         ts.Fill = Hex(0x8A6A3A);
         ts.FillBottom = Hex(0x8A6A3A);
         DrawText(cr, "S  T  U  D  I  O", cx, 462, ts);
@@ -498,14 +383,9 @@ ARTGEN_FAMILY(Splash) {
         DrawBody(cr, star, Soft(Pal::Coral, 1.3));
         auto shell = [](cairo_t* k) { EllipsePath(k, 480, 582, 8, 6); };
         DrawBody(cr, shell, Soft(Hex(0xFFD0C0), 1.2));
-        // The florist's kiosk on the right.
-        Kiosk(cr, 545, 200);
-        // A palm on the left, bushes in the corners.
-        Palm(cr, 20, 600, 150, 150, 200, 8);
-        Bush(cr, 60, 590, 70, 9, Pal::Leaf, Hex(0xFF7FB0), 6);
-        Bush(cr, 760, 600, 80, 10, Hex(0x3F9F3A), Pal::Gold, 6);
-        Grass(cr, 250, 600, 30, 7, 11, Pal::Leaf);
-        Grass(cr, 560, 600, 26, 6, 12, Pal::Leaf);
+        // The kiosk, the palm and the bushes: the same painting as SplashFront, which the splash lays
+        // over the clouds and the wave.
+        FrontObjects(cr);
         Bird(cr, 300, 140, 8);
         Bird(cr, 330, 128, 6);
         Bird(cr, 420, 90, 5);
@@ -518,68 +398,120 @@ ARTGEN_FAMILY(Splash) {
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 6, c.W - 16, c.H - 16, 2); });
     Sink.Sheet("SplashCloud3", "Images/Splash", 1, 1, 150, 70,
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 5, c.W - 14, c.H - 14, 3); });
-    Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, 60, [](cairo_t* cr, const TCell& c) {
-        // A thin sheet of water ending in a foam line.
-        auto sheet = [=](cairo_t* k) {
-            cairo_move_to(k, 0, 8);
-            cairo_line_to(k, c.W, 0);
-            cairo_line_to(k, c.W, 22);
-            for (int i = 16; i >= 0; --i) {
-                double x = i * 50;
-                cairo_curve_to(k, x + 35, 44 - (i % 3) * 4, x + 15, 40, x, 34 + (i % 2) * 6);
-            }
+    Sink.Sheet("SplashFront", "Images/Splash", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+        // The beach's standing objects alone, with the background's vignette on them; a 1-px clear
+        // border (SplashBG holds the same objects, so nothing is missing at the screen's edge).
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        FrontObjects(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        Vignette(cr, 800, 600, 0.35);
+    });
+    Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, WaveH, [](cairo_t* cr, const TCell& c) {
+        // The wash running up the beach: a clear sheet of water that fades into the sea above and ends
+        // on the sand in a wavy line of foam, with a fainter line where the last wave drew back. It
+        // follows the shore of SplashBG (the splash draws it at y = WaveY, rocking a few pixels).
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        auto foamY = [](double x) {
+            return ShoreY(x) - WaveY + 8 + 3 * std::sin(x * 0.043 + 1.3) + 1.8 * std::sin(x * 0.117 + 0.4);
+        };
+        auto sheet = [&](cairo_t* k, double lift) {
+            cairo_move_to(k, -2, foamY(0) - lift);
+            for (double x = 0; x <= c.W + 2; x += 4) cairo_line_to(k, x, foamY(x) - lift);
+            cairo_line_to(k, c.W + 2, -2);
+            cairo_line_to(k, -2, -2);
             cairo_close_path(k);
         };
+        // The sheet: transparent at the top, a clear turquoise over the wet sand.
         cairo_save(cr);
         cairo_new_path(cr);
-        sheet(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 46);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.33, 0.84, 0.81, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0.6, 0.55, 0.92, 0.88, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.9);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        sheet(cr, 0);
+        cairo_clip(cr);
+        for (double x = 0; x < c.W; x += 4) {
+            double f = foamY(x + 2);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, f - 34, 0, f);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.33, 0.84, 0.81, 0);
+            cairo_pattern_add_color_stop_rgba(g, 0.55, 0.45, 0.88, 0.84, 0.3);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.97, 0.93, 0.6);
+            cairo_set_source(cr, g);
+            cairo_rectangle(cr, x, f - 36, 4, 38);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
         cairo_restore(cr);
+        // The line where the last wave drew back.
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x) - 13 + 2 * std::sin(x * 0.07));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        // The foam: a soft white band on the front edge, with lace and bubbles.
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x) - 1.5);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, 6);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
         TRng rng(13);
-        for (int i = 0; i < 60; ++i) {
-            double x = rng.Range(0, c.W), y = rng.Range(26, 42);
-            cairo_arc(cr, x, y, rng.Range(1, 3), 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 1, 1, 1, rng.Range(0.5, 0.9));
+        for (int i = 0; i < 150; ++i) {
+            double x = rng.Range(2, c.W - 2), y = foamY(x) + rng.Range(-7, 3);
+            cairo_arc(cr, x, y, rng.Range(0.8, 2.4), 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 1, rng.Range(0.45, 0.9));
             cairo_fill(cr);
         }
+        // Its shadow on the sand just below the foam.
+        cairo_new_path(cr);
+        for (double x = 0; x <= c.W; x += 4) cairo_line_to(cr, x, foamY(x) + 3);
+        cairo_set_source_rgba(cr, 0.45, 0.32, 0.15, 0.18);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
     });
     Sink.Sheet("SplashWaterBlink", "Images/Splash", 1, 1, 32, 32,
                [](cairo_t* cr, const TCell& c) { Sparkle(cr, c.W / 2, c.H / 2, 15, 1.0); });
     Sink.Sheet("SplashQuenna", "Images/Splash", 1, 1, 170, 300,
                [](cairo_t* cr, const TCell&) { Heroine(cr); });
-    Sink.Sheet("SplashQuennaHair", "Images/Splash", 2, 1, 60, 90, [](cairo_t* cr, const TCell& c) {
-        double swing = c.Index == 0 ? 0 : 10;
-        auto tail = [=](cairo_t* k) {
-            cairo_move_to(k, 4, 6);
-            cairo_curve_to(k, 40 + swing, 14, 52 + swing, 50, 34 + swing * 1.4, 84);
-            cairo_curve_to(k, 30 + swing, 56, 18, 34, 4, 22);
-            cairo_close_path(k);
-        };
-        DrawBody(cr, tail, Soft(Hair));
-        cairo_move_to(cr, 10, 12);
-        cairo_curve_to(cr, 34 + swing, 22, 40 + swing, 46, 32 + swing * 1.2, 70);
-        SetColor(cr, WithAlpha(Darker(Hair, 0.4), 0.7));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+    Sink.Sheet("SplashQuennaHair", "Images/Splash", 2, 1, HairW, HairH, [](cairo_t* cr, const TCell& c) {
+        // Frame 0 hangs at rest, frame 1 has its tip flicked out; the tie sits at (HairTieX, HairTieY).
+        charkit::DrawPonytail(cr, charkit::Quenna(), c.Index == 0 ? 0.0 : 0.35, HairTieX, HairTieY, HeroH);
     });
     Sink.Sheet("SplashFloristSign", "Images/Splash", 1, 1, 180, 80, [](cairo_t* cr, const TCell& c) {
-        Rope(cr, 30, 0, 36, 20, 3);
-        Rope(cr, c.W - 30, 0, c.W - 36, 20, 3);
-        Plaque(cr, 6, 16, c.W - 12, 56, 16);
+        // A small gallows of two posts and a crossbar whose posts run down into their feet on the
+        // awning (painted with the kiosk), the board hanging from the bar by two ropes knotted at both
+        // ends.
+        const double bar = 7, left = 18, right = c.W - 18;
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        for (double px : {left, right}) {
+            auto post = [=](cairo_t* k) { RoundedRectPath(k, px - 3.5, bar - 3, 7, c.H - bar + 1.5, 2.5); };
+            DrawBody(cr, post, Soft(Hex(0x9A5A2A), 1.4));
+        }
+        auto beam = [=](cairo_t* k) { RoundedRectPath(k, left - 9, bar - 4.5, right - left + 18, 8, 4); };
+        DrawBody(cr, beam, Soft(Hex(0xB06A32), 1.4));
+        for (double rx : {40.0, c.W - 40.0}) {
+            Rope(cr, rx, bar + 1, rx, 24, 2.4);
+            for (double ky : {bar + 2.5, 24.0}) {
+                auto knot = [=](cairo_t* k) { EllipsePath(k, rx, ky, 3, 2.4); };
+                DrawBody(cr, knot, Soft(Hex(0xC9A46A), 1.1));
+            }
+        }
+        Plaque(cr, 24, 22, c.W - 48, 46, 14);
+        for (double rx : {40.0, c.W - 40.0}) {
+            auto knot = [=](cairo_t* k) { EllipsePath(k, rx, 26, 3, 2.4); };
+            DrawBody(cr, knot, Soft(Hex(0xC9A46A), 1.1));
+        }
         TTextStyle ts = CaptionStyle(2.2);
-        FitText(cr, "Цветочная лавка", c.W / 2, 44, c.W - 44, 40, 21, ts);
-        Flower(cr, 16, 24, 9, Pal::Coral, 5, 0.2);
-        LeafSprig(cr, c.W - 14, 24, -0.5, 16, 3, 3);
-        Flower(cr, c.W - 16, 24, 8, Hex(0xFFB3D9), 5, 0.7);
+        FitText(cr, "Цветочная лавка", c.W / 2, 46, c.W - 64, 30, 19, ts);
+        Flower(cr, 30, 34, 8, Pal::Coral, 5, 0.2);
+        Flower(cr, c.W - 30, 34, 7, Hex(0xFFB3D9), 5, 0.7);
     });
     Sink.Sheet("SplashFlorist", "Images/Splash", 1, 1, 130, 170,
-               [](cairo_t* cr, const TCell&) { Florist(cr); });
+               [](cairo_t* cr, const TCell& c) { Florist(cr, c); });
     Sink.Sheet("SplashLogo", "Images/Splash", 1, 1, 440, 200, [](cairo_t* cr, const TCell& c) {
         // A leafy wreath behind the title.
         for (int i = 0; i < 14; ++i) {
@@ -689,5 +621,5 @@ ARTGEN_FAMILY(Splash) {
     Sink.Sheet("LoadingText", "Images/Splash", 1, 1, 166, 32,
                [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 24); });
     Sink.Sheet("LoadingClickAnywhere", "Images/Splash", 1, 1, 70, 18,
-               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Щёлкните!", 15); });
+               [](cairo_t* cr, const TCell& c) { ClickCaption(cr, c, "Щёлкните!"); });
 }

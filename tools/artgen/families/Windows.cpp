@@ -1,6 +1,6 @@
 // The sliding windows of the menus (player list, name entry, options, info, in-game menu, confirm),
-// their small parts (selection bar, high-score separator), the pause caption, the screen darkener and
-// the scene transition's iris.
+// their small parts (selection bar, high-score separator), the pause caption and the screen darkener.
+// The scene transition's iris has its own family (Transition.cpp).
 //
 // Sizes chosen here, from the offsets at which the game places each window's buttons and texts:
 //   NameListWindow 370x318   list at +(72,65), 6 rows of 28 px, buttons down to +(221+100, 261+40)
@@ -114,7 +114,7 @@ ARTGEN_FAMILY(MenuWindows) {
     Sink.Sheet("AddNameWindow", "Images", 1, 1, 370, 190, [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Новый игрок");
         TTextStyle ts = CaptionStyle(1.6);
-        FitText(cr, "Введите имя:", c.W / 2, 54, 200, 16, 15, ts, "PT Sans Caption Bold");
+        FitText(cr, "Введите имя:", c.W / 2, 54, 200, 16, 15, ts, LetterFace);
         Slot(cr, 52, 66, 266, 34, 9);
     });
     Sink.Sheet("OptionsWindow", "Images", 1, 1, 350, 210, [](cairo_t* cr, const TCell& c) {
@@ -156,84 +156,11 @@ ARTGEN_FAMILY(MenuWindows) {
     Sink.Sheet("Paused", "Images", 1, 1, 116, 48, [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(3);
         ts.FillBottom = Pal::Gold;
-        FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, "PT Sans Caption Bold");
+        FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, LetterFace);
     });
     // The darkener's field: drawn scaled 2 x 2 over the whole screen with a changing alpha.
     Sink.Sheet("BlackRect", "Images", 1, 1, 400, 300, [](cairo_t* cr, const TCell&) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
-    });
-    // The transition's iris: black everywhere but a soft round opening in the middle (radius 18..24
-    // px). It is drawn scaled from 28x down to 2x about the screen centre, so the opening reaches
-    // past the screen's corners at full size; TransSpin covers it.
-    Sink.Sheet("TransDark", "Images", 1, 1, 510, 510, [](cairo_t* cr, const TCell& c) {
-        cairo_set_source_rgb(cr, 0.02, 0.03, 0.02);
-        cairo_paint(cr);
-        cairo_pattern_t* hole = cairo_pattern_create_radial(c.W / 2, c.H / 2, 18, c.W / 2, c.H / 2, 24);
-        cairo_pattern_add_color_stop_rgba(hole, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(hole, 1, 0, 0, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_set_source(cr, hole);
-        cairo_paint(cr);
-        cairo_pattern_destroy(hole);
-    });
-    // The spinning ornament drawn at 0.29 of the iris's scale (85 px -> 24.7 iris pixels, just over
-    // the opening's soft edge): a dark mandala with a wreath of leaves that plugs the opening, so
-    // the scene switches unseen behind it; its turning pattern is what moves while the screen is
-    // covered.
-    Sink.Sheet("TransSpin", "Images", 1, 1, 170, 170, [](cairo_t* cr, const TCell& c) {
-        double cx = c.W / 2, cy = c.H / 2;
-        // The wreath: two layers of overlapping dark leaves pointing outwards.
-        for (int layer = 0; layer < 2; ++layer) {
-            const int n = 22;
-            for (int i = 0; i < n; ++i) {
-                double a = (i + layer * 0.5) * 2 * M_PI / n;
-                double r0 = layer ? 56 : 60, len = layer ? 27 : 25;
-                cairo_save(cr);
-                cairo_translate(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
-                cairo_rotate(cr, a + (layer ? 0.35 : -0.35));
-                cairo_move_to(cr, 0, 0);
-                cairo_curve_to(cr, len * 0.3, -len * 0.32, len * 0.7, -len * 0.3, len, 0);
-                cairo_curve_to(cr, len * 0.7, len * 0.3, len * 0.3, len * 0.32, 0, 0);
-                SetColor(cr, layer ? Hex(0x0F2616) : Hex(0x0A1A0F));
-                cairo_fill_preserve(cr);
-                SetColor(cr, WithAlpha(Hex(0x5FB84A), layer ? 0.55 : 0.35));
-                cairo_set_line_width(cr, 0.9);
-                cairo_stroke(cr);
-                cairo_move_to(cr, 2, 0);
-                cairo_line_to(cr, len * 0.85, 0);
-                SetColor(cr, WithAlpha(Hex(0x5FB84A), 0.3));
-                cairo_set_line_width(cr, 0.7);
-                cairo_stroke(cr);
-                cairo_restore(cr);
-            }
-        }
-        // The solid heart with a faint golden mandala.
-        cairo_arc(cr, cx, cy, 64, 0, 2 * M_PI);
-        cairo_set_source_rgb(cr, 0.03, 0.06, 0.04);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        for (int ring = 0; ring < 3; ++ring) {
-            int petals = 6 + ring * 6;
-            double r = 16 + ring * 16, len = 14 + ring * 2;
-            for (int i = 0; i < petals; ++i) {
-                double a = (i + ring * 0.5) * 2 * M_PI / petals;
-                cairo_save(cr);
-                cairo_translate(cr, cx + std::cos(a) * (r - len / 2), cy + std::sin(a) * (r - len / 2));
-                cairo_rotate(cr, a);
-                cairo_move_to(cr, 0, 0);
-                cairo_curve_to(cr, len * 0.3, -len * 0.3, len * 0.7, -len * 0.3, len, 0);
-                cairo_curve_to(cr, len * 0.7, len * 0.3, len * 0.3, len * 0.3, 0, 0);
-                cairo_restore(cr);
-            }
-            SetColor(cr, WithAlpha(Pal::Gold, 0.28 - ring * 0.05));
-            cairo_set_line_width(cr, 1.1);
-            cairo_stroke(cr);
-        }
-        cairo_arc(cr, cx, cy, 6, 0, 2 * M_PI);
-        SetColor(cr, WithAlpha(Pal::Gold, 0.4));
-        cairo_fill(cr);
-        cairo_restore(cr);
     });
 }

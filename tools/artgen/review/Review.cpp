@@ -106,15 +106,16 @@ void Splash(cairo_t* cr, double fraction) {
     Draw(cr, "SplashCloud1", 20, 40);
     Draw(cr, "SplashCloud2", 560, 20);
     Draw(cr, "SplashCloud3", 380, 190);
-    Draw(cr, "SplashWave", 0, 440);
+    Draw(cr, "SplashWave", 0, 412);
     Draw(cr, "SplashWaterBlink", 130, 330);
     Draw(cr, "SplashWaterBlink", 420, 372);
     Draw(cr, "SplashWaterBlink", 300, 306);
+    Draw(cr, "SplashFront", 0, 0);
+    Draw(cr, "SplashQuenna", 50, 250);
+    Draw(cr, "SplashQuennaHair", 145, 256, P(2, 1, 0));
     Draw(cr, "SplashFloristSign", 570, 150);
     Draw(cr, "SplashLogo", 180, 14);
-    Draw(cr, "SplashFlorist", 420, 236);
-    Draw(cr, "SplashQuenna", 50, 250);
-    Draw(cr, "SplashQuennaHair", 162, 290, P(2, 1, 0));
+    Draw(cr, "SplashFlorist", 610, 262);
     const double x = 256, y = 526;
     Draw(cr, "LoadingBarBG", x, y);
     cairo_surface_t* fill = Picture("LoadingBarFill");
@@ -134,10 +135,14 @@ void Splash(cairo_t* cr, double fraction) {
 }
 
 void Backdrop(cairo_t* cr) {
-    if (Picture("QuennaIslandBG"))
+    if (Picture("QuennaIslandBG")) {
         Draw(cr, "QuennaIslandBG", 0, 0);
-    else
+        Draw(cr, "QuennaIslandBGTop", 0, 0);
+    } else {
         Draw(cr, "LevelSelBG", 0, 0);
+        Draw(cr, "LevelSelBGTop", 0, 0);
+    }
+    Draw(cr, "SmallQuenna", 150, 312, P(6, 1, 0));
 }
 
 void Menu(cairo_t* cr, int hovered) {
@@ -370,22 +375,25 @@ void LevelSel(cairo_t* cr) {
     Draw(cr, "LevelSelPlayButton", 692, 549, P(1, 3, 1));
 }
 
+// The iris as the game draws it: the field (size + 2) x 510 px wide and the plug 0.29 x 170 / 510 of
+// that, about the screen centre, each scaled from its own picture size.
 void Transition(cairo_t* cr, double size) {
     Menu(cr, -1);
-    double scale = size + 2;
-    cairo_save(cr);
-    cairo_translate(cr, 145 + 255, 45 + 255);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -255, -255);
-    Draw(cr, "TransDark", 0, 0);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 315 + 85, 215 + 85);
-    cairo_rotate(cr, size * 0.3);
-    cairo_scale(cr, scale * 0.29, scale * 0.29);
-    cairo_translate(cr, -85, -85);
-    Draw(cr, "TransSpin", 0, 0);
-    cairo_restore(cr);
+    const double width = size + 2;
+    auto centred = [&](const char* name, double screenWidth, double angle) {
+        cairo_surface_t* s = Picture(name);
+        if (!s) return;
+        double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_save(cr);
+        cairo_translate(cr, 400, 300);
+        cairo_rotate(cr, angle);
+        cairo_scale(cr, screenWidth / w, screenWidth / w);
+        cairo_translate(cr, -w / 2, -h / 2);
+        Draw(cr, name, 0, 0);
+        cairo_restore(cr);
+    };
+    centred("TransDark", width * 510, 0);
+    centred("TransSpin", width * 170 * 0.29, size * 0.3);
 }
 
 } // namespace

@@ -2,14 +2,15 @@
 // timing and looping of rendered scores, the synthesizer's finishing steps,
 // the effects table and the Ogg Vorbis round trip.
 
-#include "AudioList.h"
 #include "Effects.h"
 #include "Music.h"
 #include "OggFile.h"
 #include "Synth.h"
+#include "engine/SoundList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -125,7 +126,7 @@ TEST(Score, LoopedTrackFoldsItsTailOntoItsStart) {
 }
 
 TEST(Score, EveryTrackOfTheGameHasAScoreThatRenders) {
-    for (const TTrackInfo& track : TrackList) {
+    for (const TMusicTrackInfo& track : MusicTracks) {
         std::filesystem::path path = std::filesystem::path(QM_SCORE_DIR) / (std::string(track.Name) + ".txt");
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
     }
@@ -162,7 +163,8 @@ TEST(Synth, EnvelopeRisesHoldsAndReleasesToSilence) {
 }
 
 TEST(Effects, EveryNameHasARecipeAndUnknownNamesHaveNone) {
-    for (std::string_view name : SoundNames) {
+    for (const TSoundEffectInfo& effect : SoundEffects) {
+        std::string_view name = effect.Name;
         TSound s;
         ASSERT_TRUE(MakeEffect(name, s)) << name;
         EXPECT_GT(s.Length(), 0u) << name;
@@ -171,6 +173,11 @@ TEST(Effects, EveryNameHasARecipeAndUnknownNamesHaveNone) {
     }
     TSound s;
     EXPECT_FALSE(MakeEffect("NoSuchSound", s));
+    // A recipe whose name is not in the sound list would never be made.
+    for (std::string_view recipe : EffectRecipeNames())
+        EXPECT_TRUE(std::any_of(std::begin(SoundEffects), std::end(SoundEffects),
+                                [&](const TSoundEffectInfo& e) { return e.Name == recipe; }))
+            << recipe << " has a recipe but is not in the sound list";
 }
 
 TEST(Effects, SameNameGivesTheSameSamples) {

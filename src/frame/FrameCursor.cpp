@@ -1,3 +1,0 @@
-#include "frame/FrameCursor.h"
-
-TFrameCursorKind FrameCursor = fcArrow;

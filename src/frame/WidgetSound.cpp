@@ -1,3 +1,0 @@
-#include "frame/WidgetSound.h"
-
-std::function<void(const std::string& Name)> WidgetSoundPlayer;

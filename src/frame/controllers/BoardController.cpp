@@ -1,0 +1,172 @@
+#include "frame/controllers/BoardController.h"
+
+#include "board/BoardInvariants.h"
+#include "engine/AudioRoutines.h"
+#include "frame/FormMain.h"
+
+namespace {
+constexpr int BoardLeft = 215, BoardTop = 90;
+
+TSimpleObjectArray OneTile(TPoint tile) {
+    TSimpleObjectArray one;
+    one.At(tile.X, tile.Y) = 1;
+    return one;
+}
+} // namespace
+
+void TBoardController::Create() {
+    TVortanImageList* images = FForm.VortanImageList1;
+    GameBoard1.VrtImgList = images;
+    GameBoard1.Left = BoardLeft;
+    GameBoard1.Top = BoardTop;
+    SwapEffect1.VrtImgList = images;
+    GroupedFruitsEffect1.VrtImgList = images;
+    FallingFruits1.VrtImgList = images;
+    MatchedCyanEffect1.VrtImgList = images;
+    MatchedCyanEffect1.VrtScreen = &FForm.VortanScreen1;
+    OpeningLockers1.VrtImgList = images;
+    LockerPieces1.VrtImgList = images;
+    LockerFrames1.VrtImgList = images;
+    LockerFrameEffect1.VrtImgList = images;
+    LockerFiller1.VrtImgList = images;
+    LockersAwayEffect1.VrtImgList = images;
+
+    GameBoard1.OnSwapEffectRequest = [this](const TSwappedObjectsData& data, bool matchOccurs) {
+        SwapEffect1.Start(data, matchOccurs);
+    };
+    SwapEffect1.OnEffectComplete = [this](uint8_t, TPoint a, TPoint b) { GameBoard1.SwapCompleted(a, b); };
+    SwapEffect1.OnSwapBackComplete = [this](uint8_t, TPoint a, TPoint b) {
+        GameBoard1.SwapBackCompleted(a, b);
+    };
+
+    GameBoard1.OnGroupedFruitsEffectRequest = [this](const TBoardData& data,
+                                                     const TSimpleObjectArray& grouped, bool, TPoint) {
+        GroupedFruitsEffect1.FlowerIdx = GameBoard1.LastFlowerIdx();
+        GroupedFruitsEffect1.Start(data, grouped);
+        MatchedCyanEffect1.Start(grouped);
+    };
+    GroupedFruitsEffect1.OnGroupingEffectComplete =
+        [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
+    // A collected tool or flower leaves a hole at once.
+    GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) {
+        GameBoard1.TilesCollected(OneTile(tile));
+    };
+    GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
+        GameBoard1.TilesCollected(OneTile(tile));
+    };
+    GameBoard1.OnFallingFruitsEffectRequest = [this](const TBoardData& data, const TSimpleObjectArray& mask) {
+        FallingFruits1.Add(data, mask, ffBlast);
+    };
+
+    GameBoard1.OnOpeningLockersEffectRequest = [this](const TBoardData& data,
+                                                      const TSimpleObjectArray& mask) {
+        OpeningLockers1.UniFruitColor = GameBoard1.UniFruitColor();
+        OpeningLockers1.FlowerIdx = GameBoard1.LastFlowerIdx();
+        OpeningLockers1.Start(data, mask);
+    };
+    OpeningLockers1.OnPiecesEffectRequest = [this](const TBoardData& data, const TSimpleObjectArray& mask) {
+        LockerPieces1.Start(data, mask);
+    };
+    OpeningLockers1.OnOpeningEffectComplete = [this](const TSimpleObjectArray& mask, bool last) {
+        OpeningEffectComplete(mask, last);
+    };
+
+    GameBoard1.OnRemoveLockerFrames = [this](const TSimpleObjectArray& mask) {
+        LockerFrames1.RemoveFrames(mask);
+    };
+    LockerFrames1.OnLockerFrameEffectRequest = [this](TPoint tile) {
+        PlaySound("LockerClear");
+        LockerFrameEffect1.Start(tile);
+    };
+    LockerFiller1.OnFinish = [this] { LockerFillerFinish(); };
+}
+
+void TBoardController::GroupingEffectComplete(const TBoardData& data, const TSimpleObjectArray& one) {
+    GameBoard1.TilesCollected(one);
+    FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
+    FallingFruits1.Add(data, one, ffNormal);
+}
+
+void TBoardController::OpeningEffectComplete(const TSimpleObjectArray& mask, bool last) {
+    GameBoard1.LockersOpened(mask);
+    if (last) GameBoard1.FruitPass();
+}
+
+void TBoardController::LockerFillerFinish() {
+    GameBoard1.CanDraw = true;
+    LockerFrames1.FlyIn();
+}
+
+void TBoardController::ClearPipelineEffects() {
+    SwapEffect1.ClearAll();
+    GroupedFruitsEffect1.ClearAll();
+    FallingFruits1.ClearAll();
+    MatchedCyanEffect1.ClearAll();
+    OpeningLockers1.ClearAll();
+    LockerPieces1.ClearAll();
+    LockerFrames1.ClearAll();
+    LockerFrameEffect1.ClearAll();
+    LockerFiller1.Stop();
+    LockersAwayEffect1.ClearAll();
+}
+
+void TBoardController::StartRoundPipeline(const TBoardData& levelGrid,
+                                          const TSimpleObjectArray& lockerFrames) {
+    ClearPipelineEffects();
+    LockerFrames1.Load(lockerFrames);
+    FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
+    GameBoard1.CanDraw = false;
+    LockerFiller1.Start(levelGrid);
+}
+
+// The board and the effects that draw whole tiles in its place.
+void TBoardController::DrawBoardLayer() {
+    GameBoard1.UpdateAndDraw();
+    LockerFiller1.UpdateAndDraw();
+    LockersAwayEffect1.UpdateAndDraw();
+    OpeningLockers1.UpdateAndDraw();
+}
+
+// The effects over the board, in their order.
+void TBoardController::DrawPipelineEffects() {
+    MatchedCyanEffect1.UpdateAndDraw();
+    LockerPieces1.UpdateAndDraw();
+    SwapEffect1.UpdateAndDraw();
+    GroupedFruitsEffect1.UpdateAndDraw();
+    FallingFruits1.UpdateAndDraw();
+    LockerFrames1.UpdateAndDraw();
+    LockerFrameEffect1.UpdateAndDraw();
+}
+
+void TBoardController::MouseDown(int X, int Y, TMouseButton Button) {
+    if (Button == mbLeft) GameBoard1.StartDrag();
+    GameBoard1.MouseDown(X, Y, Button);
+}
+
+void TBoardController::MouseMove(int X, int Y) {
+    GameBoard1.MouseMove(X, Y);
+    if (GameBoard1.Dragging()) GameBoard1.MouseDown(X, Y, mbLeft);
+}
+
+void TBoardController::MouseUp(int X, int Y) {
+    GameBoard1.MouseUp(X, Y);
+}
+
+// Two runs that differ in any tile differ here, which is what the driver's
+// trace compares.
+uint32_t TBoardController::Checksum() const {
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
+    for (const TTileRecord& t : GameBoard1.BoardData().Tiles) {
+        for (uint8_t b : {t.ObjectKind, t.LockerColor, t.FruitCode, t.Webbed, t.FruitBomb, t.WormState})
+            mix(b);
+        for (int32_t v : {t.TileTimer, t.BlasterColor, t.FallOffset})
+            for (int k = 0; k < 4; ++k) mix(uint8_t(uint32_t(v) >> (8 * k)));
+    }
+    for (uint8_t s : GameBoard1.TileStates().Items) mix(s);
+    return hash;
+}
+
+std::string TBoardController::RuleViolation() const {
+    return BoardInvariantViolation(GameBoard1);
+}

@@ -1,0 +1,129 @@
+#include "frame/controllers/RoundController.h"
+
+#include <string>
+
+#include "engine/AudioRoutines.h"
+#include "engine/platform/MessageBox.h"
+#include "frame/FormMain.h"
+
+namespace {
+
+// Music requests of the objectives' tracks.
+int ObjectiveMusic(uint8_t objective) {
+    switch (objective) {
+    case goTargetFruits:
+        return 3;
+    case goCollectFruits:
+    case goSpiderHunt:
+        return 4;
+    case goBeatMonster:
+        return 5;
+    case goFindFlowers:
+        return 6;
+    case goClearTiles:
+        return 7;
+    default:
+        return 3;
+    }
+}
+
+} // namespace
+
+void TRoundController::Create() {
+    ObjectiveInfo1.VrtImgList = FForm.VortanImageList1;
+    ObjectiveInfo1.OnHidingComplete = [this] {
+        // The round (or the bonus stage) begins once the window has gone.
+        FForm.GameScene.SetValue(FRoundObjective == goBonusStage ? gsBonusStage : gsMainGame);
+    };
+}
+
+void TRoundController::ResolveSizes() {
+    ObjectiveInfo1.ResolveSize();
+}
+
+// The file is read whole and checked first, so that a missing or damaged
+// level leaves the game as it was; then the board, the pipeline and the
+// music follow the record.
+bool TRoundController::StartLevel(int Island, int Level) {
+    const std::string path = FForm.GameFolder() + "Levels/" + LevelFileName(Island, Level);
+    TLevelRecord record;
+    std::string message;
+    if (ReadLevelFile(path, record, message) != lrOk) {
+        ShowMessageBox(message, FForm.Caption(), TMessageIcon::Error);
+        return false;
+    }
+    ApplySpiderHuntTargets(record);
+    FLevelRecord = record;
+    // Quick levels shorten the round, and on island 1 the level's new thing
+    // comes early (the tutorial restores LevelRecord's chance).
+    if (QuickLevels) ApplyQuickLevels(record);
+    RaiseIntroducedChance(record, Island, Level);
+    FRoundIsland = Island;
+    FRoundLevel = Level;
+    FRoundObjective = TGameObjective(record.Objective);
+
+    TGameBoard& board = FForm.Board.GameBoard1;
+    board.ApplyLevel(record);
+    if (Island == 1 && Level == 1 && TutorialEnabled) board.ApplyTutorialPreset();
+
+    // The pipeline starts clean with the level's frames and the filler intro.
+    TSimpleObjectArray frames;
+    frames.Items = record.LockerFrames;
+    FForm.Board.StartRoundPipeline(record.Grid, frames);
+
+    PlayMusic(ObjectiveMusic(record.Objective));
+    return true;
+}
+
+void TRoundController::ShowObjectiveInfo(int Island, int Level, TGameObjective Objective) {
+    FRoundIsland = Island;
+    FRoundLevel = Level;
+    FRoundObjective = Objective;
+    ObjectiveInfo1.ShowingTime = TObjectiveInfo::ShowingTimeFor(Island, Level, Objective);
+    FForm.GameScene.SetValue(gsObjectiveInfo);
+    ObjectiveInfo1.Show(Objective);
+}
+
+bool TRoundController::RoundCanPause() const {
+    const TGameSceneValues scene = FForm.GameScene.Value();
+    return scene == gsMainGame || scene == gsObjectiveInfo;
+}
+
+void TRoundController::DrawRoundScene() {
+    const int island = FRoundIsland >= 1 && FRoundIsland <= 5 ? FRoundIsland : 1;
+    FForm.Media.ImageLoader1.DrawBackground("GameBG" + std::to_string(island), 0, 0);
+    FForm.Board.DrawBoardLayer();
+    FForm.Board.DrawPipelineEffects();
+}
+
+void TRoundController::FrameMainGame() {
+    DrawRoundScene();
+}
+
+void TRoundController::FrameObjectiveInfo() {
+    if (FRoundObjective == goBonusStage)
+        FForm.DrawBonusStageScene();
+    else
+        DrawRoundScene();
+    ObjectiveInfo1.UpdateAndDraw();
+}
+
+void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
+    FForm.Board.MouseDown(X, Y, Button);
+}
+
+void TRoundController::MouseMove(int X, int Y) {
+    FForm.Board.MouseMove(X, Y);
+}
+
+void TRoundController::MouseUp(int X, int Y) {
+    FForm.Board.MouseUp(X, Y);
+}
+
+void TRoundController::ObjectiveMouseDown() {
+    ObjectiveInfo1.EndWait();
+}
+
+void TRoundController::KeyPress(uint32_t Key) {
+    if (Key == KeySpace && RoundCanPause()) SetPaused(!FPaused);
+}
