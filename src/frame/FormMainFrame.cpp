@@ -23,7 +23,7 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
     [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
-    [](TFormMain& f) { f.FrameStageResult(); },           // gsStageResult
+    [](TFormMain& f) { f.Rules.FrameStageResult(); },     // gsStageResult
     [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
     [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
     [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
@@ -172,10 +172,6 @@ void TFormMain::FrameHelp() {}
 
 void TFormMain::FrameLevelSel() {}
 
-void TFormMain::FrameStageResult() {
-    Round.DrawRoundScene();
-}
-
 void TFormMain::FrameQuennaIsland() {
     DrawIslandScene();
 }
@@ -192,7 +188,7 @@ void TFormMain::FrameNewTrophy() {
         FrameBonusStage();
         break;
     case gsStageResult:
-        FrameStageResult();
+        Rules.FrameStageResult();
         break;
     case gsQuennaIsland:
         FrameQuennaIsland();

@@ -73,6 +73,7 @@ void TBoardController::Create() {
 
     GameBoard1.OnRemoveLockerFrames = [this](const TSimpleObjectArray& mask) {
         LockerFrames1.RemoveFrames(mask);
+        FForm.Rules.LockerFramesRemoved();
     };
     LockerFrames1.OnLockerFrameEffectRequest = [this](TPoint tile) {
         PlaySound("LockerClear");

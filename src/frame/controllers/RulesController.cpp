@@ -1,0 +1,186 @@
+#include "frame/controllers/RulesController.h"
+
+#include <algorithm>
+
+#include "engine/AudioRoutines.h"
+#include "frame/FormMain.h"
+
+namespace {
+// The frames the pass-through result stands before the menu returns.
+constexpr int StageResultFrames = 66;
+} // namespace
+
+void TRulesController::Create() {
+    TVortanImageList* images = FForm.VortanImageList1;
+    TubeTimer1.VrtImgList = images;
+    ProgressTube1.VrtImgList = images;
+    FruitGather1.VrtImgList = images;
+    ObjectiveLogo1.VrtImgList = images;
+    IslandDigit1.VrtImgList = images;
+    LevelDigit1.VrtImgList = images;
+    GameComment1.VrtImgList = images;
+    GameComment1.CenterAdjustX = 50;
+    GameComment1.CenterAdjustY = -32;
+    LostBoardEffect1.VrtImgList = images;
+    PausedPulse1.Setup(100, 600, 14, 14);
+    // The side panel's figures: island and level beside the objective logo.
+    IslandDigit1.Left = 38;
+    IslandDigit1.Top = 48;
+    LevelDigit1.Left = 110;
+    LevelDigit1.Top = 48;
+    ProgressTube1.Visible = false;
+    FruitGather1.Visible = false;
+
+    TubeTimer1.OnAlmostTimeUp = [this] {
+        GameComment1.Show(coTimeRunningOut);
+        PlayMusic(12);
+    };
+    TubeTimer1.OnTimeUp = [this] { TimeUp(); };
+    ProgressTube1.OnFull = [this] { WinRound(); };
+    FruitGather1.OnComplete = [this] { WinRound(); };
+    LostBoardEffect1.OnTimeForDialogWindow = [this] { FForm.Confirm.OpenConfirm(0); };
+    GameComment1.OnWavingFinished = [this](TGameCommentType type) {
+        // The round is cleared: the tiles are blown off the board.
+        if (type != coGameRoundClear && type != coBossVictory) return;
+        TBoardController& board = FForm.Board;
+        board.GameBoard1.CanDraw = false;
+        board.LockersAwayEffect1.Start(board.GameBoard1.BoardData());
+    };
+    FForm.Board.LockersAwayEffect1.OnAboutSpreading = [this] {
+        TubeTimer1.SlideOut();
+        ProgressTube1.Hide();
+        FruitGather1.Hide();
+    };
+    FForm.Board.LockersAwayEffect1.OnFinished = [this] {
+        FStageResultFrames = 0;
+        FForm.GameScene.SetValue(gsStageResult);
+    };
+    FForm.Board.FallingFruits1.OnGroundHit = [this](int color, int) { GroundHit(color); };
+}
+
+void TRulesController::ResolveSizes() {
+    TubeTimer1.ResolveSize();
+}
+
+void TRulesController::StartRound(const TLevelRecord& Record, int Island, int Level) {
+    CurrentObjective = TGameObjective(Record.Objective);
+    FRoundOver = false;
+    FWinStepsRun = 0;
+    SetPaused(false);
+    TubeTimer1.Reset();
+    TubeTimer1.Paused = true;
+    TubeTimer1.Time = std::max(1, int(Record.RoundTime));
+    GameComment1.Clear();
+    LostBoardEffect1.Stop();
+
+    ProgressTube1.FruitCountTarget = Record.TargetFruitCount;
+    ProgressTube1.Reset();
+    FruitGather1.TargetBananas = Record.TargetBananas;
+    FruitGather1.TargetStrawberries = Record.TargetStrawberries;
+    FruitGather1.TargetApples = Record.TargetApples;
+    FruitGather1.TargetGrapes = Record.TargetGrapes;
+    FruitGather1.TargetOranges = Record.TargetOranges;
+    FruitGather1.TargetPlums = Record.TargetPlums;
+    FruitGather1.TargetSpidersToHunt = Record.TargetSpiders;
+    FruitGather1.Reset();
+
+    // Only the objective's own display shows.
+    ProgressTube1.Visible = CurrentObjective == goTargetFruits;
+    FruitGather1.Visible = CurrentObjective == goCollectFruits || CurrentObjective == goSpiderHunt;
+    if (ProgressTube1.Visible) ProgressTube1.Show();
+    if (FruitGather1.Visible) FruitGather1.Show();
+    ObjectiveLogo1.ObjectiveKind = CurrentObjective;
+    IslandDigit1.Value = Island;
+    LevelDigit1.Value = Level;
+}
+
+void TRulesController::ObjectiveStartHiding() {
+    GameComment1.Show(coGo);
+}
+
+void TRulesController::RoundBegins() {
+    TubeTimer1.Paused = FPaused;
+    if (TubeTimer1.Phase() == TTubeTimer::tpHidden) TubeTimer1.SlideInAndStart();
+}
+
+// A round that is over counts nothing more; only codes 1..6 are fruit colours.
+void TRulesController::GroundHit(int FruitColorIdx) {
+    if (FRoundOver) return;
+    switch (CurrentObjective) {
+    case goTargetFruits:
+        ProgressTube1.AddOneFruit();
+        break;
+    case goCollectFruits:
+        if (FruitColorIdx >= 1 && FruitColorIdx <= 6) FruitGather1.CountOne(FruitColorIdx);
+        break;
+    default:
+        break;
+    }
+}
+
+void TRulesController::LockerFramesRemoved() {
+    if (CurrentObjective == goClearTiles && FForm.Board.LockerFrames1.FrameCount() == 0) WinRound();
+}
+
+void TRulesController::WinRound() {
+    if (FRoundOver) return;
+    FRoundOver = true;
+    ++FWinStepsRun;
+    TubeTimer1.Paused = true;
+    FForm.Board.GameBoard1.CanMatch = false;
+    FForm.GameScene.SetValue(gsRoundClear);
+    PlayMusic(11);
+    GameComment1.Show(CurrentObjective == goBeatMonster ? coBossVictory : coGameRoundClear);
+}
+
+void TRulesController::TimeUp() {
+    if (FRoundOver) return;
+    FRoundOver = true;
+    FForm.GameScene.SetValue(gsTimeUp);
+    PlayMusic(13);
+    TBoardController& board = FForm.Board;
+    if (CurrentObjective == goClearTiles) board.LockerFrames1.ClearAll();
+    board.GameBoard1.CanDraw = false;
+    board.GameBoard1.CanMatch = false;
+    LostBoardEffect1.Start(board.GameBoard1.BoardData());
+    GameComment1.Show(coTimeUp);
+}
+
+void TRulesController::SetPaused(bool APaused) {
+    FPaused = APaused;
+    const bool counting = TubeTimer1.Phase() != TTubeTimer::tpHidden;
+    if (counting && !FRoundOver) TubeTimer1.Paused = APaused;
+    ProgressTube1.Paused = APaused;
+    if (APaused) PausedPulse1.Setup(100, 600, 14, 14);
+}
+
+void TRulesController::DrawObjectiveDisplays() {
+    LostBoardEffect1.UpdateAndDraw();
+    ProgressTube1.UpdateAndDraw();
+    FruitGather1.UpdateAndDraw();
+}
+
+void TRulesController::DrawCommentLayer() {
+    GameComment1.UpdateAndDraw();
+}
+
+void TRulesController::DrawHud() {
+    TVortanImageList& images = *FForm.VortanImageList1;
+    TubeTimer1.UpdateAndDraw();
+    images.Draw("LeftPanel", 0, 0, 0);
+    IslandDigit1.Draw();
+    LevelDigit1.Draw();
+    ObjectiveLogo1.UpdateAndDraw();
+    if (FPaused) {
+        PausedPulse1.Step();
+        const int alpha = std::min(PausedPulse1.RoundedValue(), 255);
+        images.DrawRGBA("Paused", 387, 258, 0, 0, 0, 1, 1, 255, 255, 255, uint8_t(std::max(alpha, 0)), 0, 0);
+    }
+}
+
+// The results window is not shown yet: the cleared round stands a moment and
+// the menu returns.
+void TRulesController::FrameStageResult() {
+    FForm.Round.DrawRoundScene();
+    if (++FStageResultFrames >= StageResultFrames) FForm.GameScene.SetValue(gsMenu);
+}
