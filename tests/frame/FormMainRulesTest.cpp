@@ -125,6 +125,10 @@ TEST(FormMainRules, WinStepRunsOncePerRound) {
     h.Frames(1);
     EXPECT_EQ(f.Rules.WinStepsRun(), 1);
     EXPECT_EQ(MusicCount(h, 11), 1);
+    // A cleared frame scored; once the round is over fruits score nothing.
+    EXPECT_EQ(f.Rules.Score1.Value(), 25);
+    f.Board.FallingFruits1.OnGroundHit(1, 1);
+    EXPECT_EQ(f.Rules.Score1.Value(), 25);
     // A round won cannot run out of time afterwards.
     h.Frames(200);
     EXPECT_EQ(MusicCount(h, 13), 0);

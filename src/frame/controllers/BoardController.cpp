@@ -77,6 +77,7 @@ void TBoardController::Create() {
     };
     LockerFrames1.OnLockerFrameEffectRequest = [this](TPoint tile) {
         PlaySound("LockerClear");
+        FForm.Rules.LockerFrameCleared();
         LockerFrameEffect1.Start(tile);
     };
     LockerFiller1.OnFinish = [this] { LockerFillerFinish(); };

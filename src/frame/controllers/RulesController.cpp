@@ -4,10 +4,12 @@
 
 #include "engine/AudioRoutines.h"
 #include "frame/FormMain.h"
+#include "round/RoundScoring.h"
 
 namespace {
 // The frames the pass-through result stands before the menu returns.
 constexpr int StageResultFrames = 66;
+constexpr int MoneyPanelLeft = 643;
 } // namespace
 
 void TRulesController::Create() {
@@ -23,11 +25,29 @@ void TRulesController::Create() {
     GameComment1.CenterAdjustY = -32;
     LostBoardEffect1.VrtImgList = images;
     PausedPulse1.Setup(100, 600, 14, 14);
-    // The side panel's figures: island and level beside the objective logo.
-    IslandDigit1.Left = 38;
-    IslandDigit1.Top = 48;
-    LevelDigit1.Left = 110;
-    LevelDigit1.Top = 48;
+    // The side panel's figures: island and level in their windows, the
+    // score centred in its window, the money in the money panel's slot.
+    IslandDigit1.Left = 35;
+    IslandDigit1.Top = 33;
+    LevelDigit1.Left = 89;
+    LevelDigit1.Top = 33;
+    LevelDigit1.MinDigits = 2;
+    for (TJackpotScore* counter : {&Score1, &Money1}) {
+        counter->VrtImgList = images;
+        counter->AutoCentered = true;
+        counter->ShowLeadingZeros = false;
+        counter->Digits = 6;
+    }
+    Score1.DigitImg = "Score";
+    Score1.DigitBlurImg = "ScoreBlur";
+    Score1.Increment = 9;
+    Score1.Left = 71;
+    Score1.Top = 484;
+    Money1.DigitImg = "Money";
+    Money1.DigitBlurImg = "MoneyBlur";
+    Money1.Increment = 3;
+    Money1.Left = MoneyPanelLeft + 92;
+    Money1.Top = 20;
     ProgressTube1.Visible = false;
     FruitGather1.Visible = false;
 
@@ -106,6 +126,7 @@ void TRulesController::RoundBegins() {
 // A round that is over counts nothing more; only codes 1..6 are fruit colours.
 void TRulesController::GroundHit(int FruitColorIdx) {
     if (FRoundOver) return;
+    Score1.Add(FruitScore);
     switch (CurrentObjective) {
     case goTargetFruits:
         ProgressTube1.AddOneFruit();
@@ -116,6 +137,10 @@ void TRulesController::GroundHit(int FruitColorIdx) {
     default:
         break;
     }
+}
+
+void TRulesController::LockerFrameCleared() {
+    if (!FRoundOver) Score1.Add(LockerFrameScore);
 }
 
 void TRulesController::LockerFramesRemoved() {
@@ -171,6 +196,9 @@ void TRulesController::DrawHud() {
     IslandDigit1.Draw();
     LevelDigit1.Draw();
     ObjectiveLogo1.UpdateAndDraw();
+    Score1.UpdateAndDraw();
+    images.Draw("MoneyPanel", MoneyPanelLeft, 0, 0);
+    Money1.UpdateAndDraw();
     if (FPaused) {
         PausedPulse1.Step();
         const int alpha = std::min(PausedPulse1.RoundedValue(), 255);

@@ -10,6 +10,7 @@
 #include "round/FruitGather.h"
 #include "round/GameComment.h"
 #include "round/InfoDigit.h"
+#include "round/JackpotScore.h"
 #include "round/ObjectiveLogo.h"
 #include "round/ProgressTube.h"
 #include "round/TubeTimer.h"
@@ -26,6 +27,7 @@ public:
     TFruitGather FruitGather1;
     TObjectiveLogo ObjectiveLogo1;
     TInfoDigit IslandDigit1, LevelDigit1;
+    TJackpotScore Score1, Money1;
     TGameComment GameComment1;
     TLostBoardEffect LostBoardEffect1;
     TValueUpDown PausedPulse1;
@@ -43,6 +45,8 @@ public:
     void RoundBegins();
     // A collected fruit landed (colour 1..6, or a special code).
     void GroundHit(int FruitColorIdx);
+    // A locker frame was cleared: it scores.
+    void LockerFrameCleared();
     // Locker frames were cleared; the last one wins a clear-tiles round.
     void LockerFramesRemoved();
     // Every objective's win signal comes here; it acts once per round.
