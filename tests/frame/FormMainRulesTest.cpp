@@ -211,3 +211,19 @@ TEST(FormMainRules, PausedRoundDrawsThePausedSignOverTheHud) {
     };
     EXPECT_LT(at("ProgressTubeBG"), at("LeftPanel"));
 }
+
+// When time is up the board stops drawing and its tiles shake and fall in
+// the lost-board effect, drawn with the board's pictures.
+TEST(FormMainRules, TimeUpHandsTheBoardToTheBreakingEffect) {
+    TFormHarness h;
+    h.Level(1, 2, LockerLevel(goTargetFruits));
+    TFormMain& f = h.Create();
+    ASSERT_TRUE(f.Round.StartLevel(1, 2));
+    f.Board.GameBoard1.CanDraw = true;
+    f.GameScene.SetValue(gsMainGame);
+    f.Rules.TimeUp();
+    EXPECT_EQ(f.GameScene.Value(), gsTimeUp);
+    const std::vector<std::string> draws = h.FrameDraws();
+    EXPECT_TRUE(f.Rules.LostBoardEffect1.Active());
+    EXPECT_GE(std::count(draws.begin(), draws.end(), "Lockers"), 100);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/TileImages.h"
 #include "engine/AudioRoutines.h"
 #include "frame/FormMain.h"
 #include "round/RoundScoring.h"
@@ -24,6 +25,8 @@ void TRulesController::Create() {
     GameComment1.CenterAdjustX = 50;
     GameComment1.CenterAdjustY = -32;
     LostBoardEffect1.VrtImgList = images;
+    // The breaking board draws its tiles with the board's own pictures.
+    LostBoardEffect1.TileDrawer = DrawWholeTile;
     PausedPulse1.Setup(100, 600, 14, 14);
     // The side panel's figures: island and level in their windows, the
     // score centred in its window, the money in the money panel's slot.
@@ -64,6 +67,8 @@ void TRulesController::Create() {
         if (type != coGameRoundClear && type != coBossVictory) return;
         TBoardController& board = FForm.Board;
         board.GameBoard1.CanDraw = false;
+        board.LockersAwayEffect1.UniFruitColorIndex = board.GameBoard1.UniFruitColor();
+        board.LockersAwayEffect1.FlowerIdx = board.GameBoard1.LastFlowerIdx();
         board.LockersAwayEffect1.Start(board.GameBoard1.BoardData());
     };
     FForm.Board.LockersAwayEffect1.OnAboutSpreading = [this] {
@@ -167,6 +172,8 @@ void TRulesController::TimeUp() {
     if (CurrentObjective == goClearTiles) board.LockerFrames1.ClearAll();
     board.GameBoard1.CanDraw = false;
     board.GameBoard1.CanMatch = false;
+    LostBoardEffect1.UniFruitColorIndex = board.GameBoard1.UniFruitColor();
+    LostBoardEffect1.FlowerIdx = board.GameBoard1.LastFlowerIdx();
     LostBoardEffect1.Start(board.GameBoard1.BoardData());
     GameComment1.Show(coTimeUp);
 }
