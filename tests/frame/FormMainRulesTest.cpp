@@ -227,3 +227,36 @@ TEST(FormMainRules, TimeUpHandsTheBoardToTheBreakingEffect) {
     EXPECT_TRUE(f.Rules.LostBoardEffect1.Active());
     EXPECT_GE(std::count(draws.begin(), draws.end(), "Lockers"), 100);
 }
+
+// Found flowers fly to their planters; the board is told which flowers are
+// still missing and places none while one is in flight; the last planter
+// filled wins.
+TEST(FormMainRules, FindFlowersIsWonWhenEveryPlanterHoldsItsFlower) {
+    TFormHarness h;
+    TLevelRecord level = LockerLevel(goFindFlowers);
+    level.FlowerSlots = 2;
+    TFormMain& f = StartRound(h, level);
+    TGameBoard& board = f.Board.GameBoard1;
+    TFlowerIdxSet missing;
+    board.OnUnobtainedFlowerIdxSetRequest(missing);
+    EXPECT_TRUE(missing[1] && missing[2] && !missing[3]);
+    bool can = false;
+    board.OnCanAddFlowerQuestion(can);
+    EXPECT_TRUE(can);
+
+    f.Rules.NewFlowerFound({5, 5}, 1);
+    board.OnCanAddFlowerQuestion(can);
+    EXPECT_FALSE(can) << "a flower is in flight";
+    for (int i = 0; i < 600 && !f.Rules.FlowerCollection1.Obtained(1); ++i) h.Frames(1);
+    ASSERT_TRUE(f.Rules.FlowerCollection1.Obtained(1));
+    EXPECT_EQ(f.GameScene.Value(), gsMainGame);
+    EXPECT_EQ(f.Rules.Score1.Value(), 60);
+    board.OnUnobtainedFlowerIdxSetRequest(missing);
+    EXPECT_TRUE(!missing[1] && missing[2]);
+
+    f.Rules.NewFlowerFound({2, 7}, 2);
+    EXPECT_GT(h.FramesUntil(gsRoundClear, 600), 0);
+    EXPECT_EQ(f.Rules.WinStepsRun(), 1);
+    board.OnCanAddFlowerQuestion(can);
+    EXPECT_FALSE(can) << "the collection is full";
+}

@@ -25,6 +25,9 @@ void TRulesController::Create() {
     GameComment1.CenterAdjustX = 50;
     GameComment1.CenterAdjustY = -32;
     LostBoardEffect1.VrtImgList = images;
+    FlowerCollection1.VrtImgList = images;
+    FlowerCollection1.Visible = false;
+    NewFlowerEffect1.VrtImgList = images;
     // The breaking board draws its tiles with the board's own pictures.
     LostBoardEffect1.TileDrawer = DrawWholeTile;
     PausedPulse1.Setup(100, 600, 14, 14);
@@ -61,6 +64,15 @@ void TRulesController::Create() {
     TubeTimer1.OnTimeUp = [this] { TimeUp(); };
     ProgressTube1.OnFull = [this] { WinRound(); };
     FruitGather1.OnComplete = [this] { WinRound(); };
+    FlowerCollection1.OnFull = [this] { WinRound(); };
+    NewFlowerEffect1.OnStretchingStarsEffectRequest = [](int) { PlaySound("FlowerFound"); };
+    NewFlowerEffect1.OnStretchingFinished = [this](int) {
+        if (!FRoundOver) Score1.Add(FlowerScore);
+    };
+    NewFlowerEffect1.OnRootPosQuestion = [this](int idx, TPoint& pos) {
+        pos = FlowerCollection1.SlotCenter(idx);
+    };
+    NewFlowerEffect1.OnFlowerArrivedOnRoot = [this](int idx) { FlowerCollection1.MarkObtained(idx); };
     LostBoardEffect1.OnTimeForDialogWindow = [this] { FForm.Confirm.OpenConfirm(0); };
     GameComment1.OnWavingFinished = [this](TGameCommentType type) {
         // The round is cleared: the tiles are blown off the board.
@@ -75,6 +87,7 @@ void TRulesController::Create() {
         TubeTimer1.SlideOut();
         ProgressTube1.Hide();
         FruitGather1.Hide();
+        FlowerCollection1.Hide();
     };
     FForm.Board.LockersAwayEffect1.OnFinished = [this] {
         FStageResultFrames = 0;
@@ -108,12 +121,17 @@ void TRulesController::StartRound(const TLevelRecord& Record, int Island, int Le
     FruitGather1.TargetPlums = Record.TargetPlums;
     FruitGather1.TargetSpidersToHunt = Record.TargetSpiders;
     FruitGather1.Reset();
+    FlowerCollection1.FlowerSlots = Record.FlowerSlots;
+    FlowerCollection1.Reset();
+    NewFlowerEffect1.Clear();
 
     // Only the objective's own display shows.
     ProgressTube1.Visible = CurrentObjective == goTargetFruits;
     FruitGather1.Visible = CurrentObjective == goCollectFruits || CurrentObjective == goSpiderHunt;
     if (ProgressTube1.Visible) ProgressTube1.Show();
     if (FruitGather1.Visible) FruitGather1.Show();
+    FlowerCollection1.Visible = CurrentObjective == goFindFlowers;
+    if (FlowerCollection1.Visible) FlowerCollection1.Show();
     ObjectiveLogo1.ObjectiveKind = CurrentObjective;
     IslandDigit1.Value = Island;
     LevelDigit1.Value = Level;
@@ -142,6 +160,14 @@ void TRulesController::GroundHit(int FruitColorIdx) {
     default:
         break;
     }
+}
+
+void TRulesController::NewFlowerFound(TPoint TilePos, int FlowerIdx) {
+    NewFlowerEffect1.Start(TilePos, FlowerIdx);
+}
+
+bool TRulesController::CanAddFlower() const {
+    return !NewFlowerEffect1.InFlight() && !FlowerCollection1.IsFull();
 }
 
 void TRulesController::LockerFrameCleared() {
@@ -190,9 +216,11 @@ void TRulesController::DrawObjectiveDisplays() {
     LostBoardEffect1.UpdateAndDraw();
     ProgressTube1.UpdateAndDraw();
     FruitGather1.UpdateAndDraw();
+    FlowerCollection1.UpdateAndDraw();
 }
 
 void TRulesController::DrawCommentLayer() {
+    NewFlowerEffect1.UpdateAndDraw();
     GameComment1.UpdateAndDraw();
 }
 

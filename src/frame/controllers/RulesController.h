@@ -7,10 +7,12 @@
 #include "board/LevelFile.h"
 #include "effects/LostBoardEffect.h"
 #include "engine/GameTypes.h"
+#include "round/FlowerCollection.h"
 #include "round/FruitGather.h"
 #include "round/GameComment.h"
 #include "round/InfoDigit.h"
 #include "round/JackpotScore.h"
+#include "round/NewFlowerEffect.h"
 #include "round/ObjectiveLogo.h"
 #include "round/ProgressTube.h"
 #include "round/TubeTimer.h"
@@ -25,6 +27,8 @@ public:
     TTubeTimer TubeTimer1;
     TProgressTube ProgressTube1;
     TFruitGather FruitGather1;
+    TFlowerCollection FlowerCollection1;
+    TNewFlowerEffect NewFlowerEffect1;
     TObjectiveLogo ObjectiveLogo1;
     TInfoDigit IslandDigit1, LevelDigit1;
     TJackpotScore Score1, Money1;
@@ -45,6 +49,13 @@ public:
     void RoundBegins();
     // A collected fruit landed (colour 1..6, or a special code).
     void GroundHit(int FruitColorIdx);
+    // The board collected a flower tile: the flower rises and flies to its
+    // planter, where it counts.
+    void NewFlowerFound(TPoint TilePos, int FlowerIdx);
+    // The board asks before it places a flower: none in flight, the
+    // collection not full.
+    bool CanAddFlower() const;
+    TFlowerIdxSet UnobtainedFlowers() const { return FlowerCollection1.UnobtainedFlowers(); }
     // A locker frame was cleared: it scores.
     void LockerFrameCleared();
     // Locker frames were cleared; the last one wins a clear-tiles round.
