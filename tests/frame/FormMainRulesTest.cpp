@@ -260,3 +260,21 @@ TEST(FormMainRules, FindFlowersIsWonWhenEveryPlanterHoldsItsFlower) {
     board.OnCanAddFlowerQuestion(can);
     EXPECT_FALSE(can) << "the collection is full";
 }
+
+// The play-again question after time up: yes starts the level again with a
+// fresh clock, no leaves for the menu.
+TEST(FormMainRules, PlayAgainQuestionRestartsOrLeaves) {
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        TFormHarness h;
+        TFormMain& f = StartRound(h, LockerLevel(goTargetFruits, 3));
+        ASSERT_GT(h.FramesUntil(gsConfirmWindow, 600), 0);
+        f.Confirm.ConfirmWindow1.OnHidingComplete(yes);
+        EXPECT_EQ(f.GameScene.Value(), yes ? gsObjectiveInfo : gsMenu);
+        if (yes) {
+            EXPECT_FALSE(f.Rules.RoundOver());
+            EXPECT_EQ(f.Rules.TubeTimer1.Phase(), TTubeTimer::tpHidden);
+            EXPECT_TRUE(f.Board.GameBoard1.CanMatch);
+        }
+    }
+}
