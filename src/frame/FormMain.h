@@ -225,8 +225,6 @@ private:
     void FrameInGameMenu();
     void FrameInGameOptions();
     void FrameTrophies();
-    void FrameRoundClear();
-    void FrameTimeUp();
     void FrameOptions();
     void FrameHighScores();
     void FrameHelp();

@@ -16,8 +16,8 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameInGameMenu(); },            // gsInGameMenu
     [](TFormMain& f) { f.FrameInGameOptions(); },         // gsInGameOptions
     [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
-    [](TFormMain& f) { f.FrameRoundClear(); },            // gsRoundClear
-    [](TFormMain& f) { f.FrameTimeUp(); },                // gsTimeUp
+    [](TFormMain& f) { f.Rules.FrameRoundClear(); },      // gsRoundClear
+    [](TFormMain& f) { f.Rules.FrameTimeUp(); },          // gsTimeUp
     [](TFormMain& f) { f.FrameOptions(); },               // gsOptions
     [](TFormMain& f) { f.FrameHighScores(); },            // gsHighScores
     [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
@@ -149,14 +149,6 @@ void TFormMain::FrameInGameOptions() {
 }
 
 void TFormMain::FrameTrophies() {}
-
-void TFormMain::FrameRoundClear() {
-    Round.DrawRoundScene();
-}
-
-void TFormMain::FrameTimeUp() {
-    Round.DrawRoundScene();
-}
 
 void TFormMain::FrameOptions() {
     Menu.DrawMenuScene();

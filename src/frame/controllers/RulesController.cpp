@@ -241,6 +241,14 @@ void TRulesController::DrawHud() {
     }
 }
 
+void TRulesController::FrameRoundClear() {
+    FForm.Round.DrawRoundScene();
+}
+
+void TRulesController::FrameTimeUp() {
+    FForm.Round.DrawRoundScene();
+}
+
 // The results window is not shown yet: the cleared round stands a moment and
 // the menu returns.
 void TRulesController::FrameStageResult() {

@@ -73,6 +73,9 @@ public:
     void DrawObjectiveDisplays();
     void DrawCommentLayer();
     void DrawHud();
+    // The won and the lost round play out over the round scene.
+    void FrameRoundClear();
+    void FrameTimeUp();
     void FrameStageResult();
 
 private:
