@@ -1,8 +1,8 @@
 #pragma once
 // Enumerations that several subsystems share: the round objective, the level
-// kind and the tools, and with the platform types the mouse buttons. The
-// ordinals are stored in level and save files, so the order of the values
-// never changes.
+// kind, the medals and the tools, and with the platform types the mouse
+// buttons. The ordinals are stored in level and save files, so the order of
+// the values never changes.
 
 #include <cstdint>
 
@@ -21,6 +21,9 @@ inline constexpr int GameObjectiveCount = 7;
 
 enum TLevelKind : uint8_t { lkNormal, lkAction, lkChallenge };
 inline constexpr int LevelKindCount = 3;
+
+// The medal of a won round by its time; mdNone marks a level never won.
+enum TMedalKind : uint8_t { mdBronze, mdSilver, mdGold, mdNone };
 
 // Also the stage of tools unlocked so far: toAerosol means all three.
 enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };

@@ -40,6 +40,7 @@
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
 #include "frame/controllers/RoundController.h"
+#include "frame/controllers/RulesController.h"
 #include "frame/controllers/StartController.h"
 #include "widgets/ScreenDarkener.h"
 #include "widgets/WindowTimer.h"
@@ -183,6 +184,7 @@ public:
     TConfirmController Confirm; // the yes/no questions
     TBoardController Board;     // the board and its effect pipeline
     TRoundController Round;     // level start, objective window, the round scene
+    TRulesController Rules;     // objectives, round timer, winning and losing
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -223,13 +225,10 @@ private:
     void FrameInGameMenu();
     void FrameInGameOptions();
     void FrameTrophies();
-    void FrameRoundClear();
-    void FrameTimeUp();
     void FrameOptions();
     void FrameHighScores();
     void FrameHelp();
     void FrameLevelSel();
-    void FrameStageResult();
     void FrameQuennaIsland();
     void FrameShopItems();
     void FrameNewTrophy();

@@ -34,7 +34,7 @@ bool EnsureFolder(const std::string& path) {
 
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
-      Confirm(*this), Board(*this), Round(*this), FServices(services) {
+      Confirm(*this), Board(*this), Round(*this), Rules(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -120,6 +120,7 @@ void TFormMain::CreateComponents() {
     Confirm.Create();
     Board.Create();
     Round.Create();
+    Rules.Create();
 }
 
 void TFormMain::ResolveSizes() {
@@ -127,6 +128,7 @@ void TFormMain::ResolveSizes() {
     Menu.ResolveSizes();
     Confirm.ResolveSizes();
     Round.ResolveSizes();
+    Rules.ResolveSizes();
 }
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {

@@ -16,14 +16,14 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameInGameMenu(); },            // gsInGameMenu
     [](TFormMain& f) { f.FrameInGameOptions(); },         // gsInGameOptions
     [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
-    [](TFormMain& f) { f.FrameRoundClear(); },            // gsRoundClear
-    [](TFormMain& f) { f.FrameTimeUp(); },                // gsTimeUp
+    [](TFormMain& f) { f.Rules.FrameRoundClear(); },      // gsRoundClear
+    [](TFormMain& f) { f.Rules.FrameTimeUp(); },          // gsTimeUp
     [](TFormMain& f) { f.FrameOptions(); },               // gsOptions
     [](TFormMain& f) { f.FrameHighScores(); },            // gsHighScores
     [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
     [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
-    [](TFormMain& f) { f.FrameStageResult(); },           // gsStageResult
+    [](TFormMain& f) { f.Rules.FrameStageResult(); },     // gsStageResult
     [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
     [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
     [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
@@ -150,14 +150,6 @@ void TFormMain::FrameInGameOptions() {
 
 void TFormMain::FrameTrophies() {}
 
-void TFormMain::FrameRoundClear() {
-    Round.DrawRoundScene();
-}
-
-void TFormMain::FrameTimeUp() {
-    Round.DrawRoundScene();
-}
-
 void TFormMain::FrameOptions() {
     Menu.DrawMenuScene();
     DrawDarkener();
@@ -171,10 +163,6 @@ void TFormMain::FrameHighScores() {
 void TFormMain::FrameHelp() {}
 
 void TFormMain::FrameLevelSel() {}
-
-void TFormMain::FrameStageResult() {
-    Round.DrawRoundScene();
-}
 
 void TFormMain::FrameQuennaIsland() {
     DrawIslandScene();
@@ -192,7 +180,7 @@ void TFormMain::FrameNewTrophy() {
         FrameBonusStage();
         break;
     case gsStageResult:
-        FrameStageResult();
+        Rules.FrameStageResult();
         break;
     case gsQuennaIsland:
         FrameQuennaIsland();

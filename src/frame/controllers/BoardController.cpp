@@ -56,6 +56,11 @@ void TBoardController::Create() {
     };
     GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
         GameBoard1.TilesCollected(OneTile(tile));
+        FForm.Rules.NewFlowerFound(tile, GroupedFruitsEffect1.FlowerIdx);
+    };
+    GameBoard1.OnCanAddFlowerQuestion = [this](bool& can) { can = FForm.Rules.CanAddFlower(); };
+    GameBoard1.OnUnobtainedFlowerIdxSetRequest = [this](TFlowerIdxSet& set) {
+        set = FForm.Rules.UnobtainedFlowers();
     };
     GameBoard1.OnFallingFruitsEffectRequest = [this](const TBoardData& data, const TSimpleObjectArray& mask) {
         FallingFruits1.Add(data, mask, ffBlast);
@@ -77,9 +82,11 @@ void TBoardController::Create() {
 
     GameBoard1.OnRemoveLockerFrames = [this](const TSimpleObjectArray& mask) {
         LockerFrames1.RemoveFrames(mask);
+        FForm.Rules.LockerFramesRemoved();
     };
     LockerFrames1.OnLockerFrameEffectRequest = [this](TPoint tile) {
         PlaySound("LockerClear");
+        FForm.Rules.LockerFrameCleared();
         LockerFrameEffect1.Start(tile);
     };
     LockerFiller1.OnFinish = [this] { LockerFillerFinish(); };

@@ -60,6 +60,14 @@ void TConfirmController::ConfirmHidingComplete(bool PositiveAnswer) {
         FForm.GameScene.SetValue(gsMenu);
         if (PositiveAnswer) FForm.Close();
         break;
+    // Time is up: play the level again, or leave the round for the menu.
+    case 0:
+        if (PositiveAnswer && FForm.Round.StartLevel(FForm.Round.RoundIsland(), FForm.Round.RoundLevel()))
+            FForm.Round.ShowObjectiveInfo(FForm.Round.RoundIsland(), FForm.Round.RoundLevel(),
+                                          FForm.Round.RoundObjective());
+        else
+            FForm.GameScene.SetValue(gsMenu);
+        break;
     case 7:
         if (PositiveAnswer) {
             FForm.Close();

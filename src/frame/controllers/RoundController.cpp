@@ -31,9 +31,11 @@ int ObjectiveMusic(uint8_t objective) {
 
 void TRoundController::Create() {
     ObjectiveInfo1.VrtImgList = FForm.VortanImageList1;
+    ObjectiveInfo1.OnStartHiding = [this] { FForm.Rules.ObjectiveStartHiding(); };
     ObjectiveInfo1.OnHidingComplete = [this] {
         // The round (or the bonus stage) begins once the window has gone.
         FForm.GameScene.SetValue(FRoundObjective == goBonusStage ? gsBonusStage : gsMainGame);
+        if (FRoundObjective != goBonusStage) FForm.Rules.RoundBegins();
     };
 }
 
@@ -61,6 +63,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     FRoundIsland = Island;
     FRoundLevel = Level;
     FRoundObjective = TGameObjective(record.Objective);
+    FPaused = false;
 
     TGameBoard& board = FForm.Board.GameBoard1;
     board.ApplyLevel(record);
@@ -70,6 +73,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     TSimpleObjectArray frames;
     frames.Items = record.LockerFrames;
     FForm.Board.StartRoundPipeline(record.Grid, frames);
+    FForm.Rules.StartRound(record, Island, Level);
 
     PlayMusic(ObjectiveMusic(record.Objective));
     return true;
@@ -84,6 +88,11 @@ void TRoundController::ShowObjectiveInfo(int Island, int Level, TGameObjective O
     ObjectiveInfo1.Show(Objective);
 }
 
+void TRoundController::SetPaused(bool APaused) {
+    FPaused = APaused;
+    FForm.Rules.SetPaused(APaused);
+}
+
 bool TRoundController::RoundCanPause() const {
     const TGameSceneValues scene = FForm.GameScene.Value();
     return scene == gsMainGame || scene == gsObjectiveInfo;
@@ -93,7 +102,10 @@ void TRoundController::DrawRoundScene() {
     const int island = FRoundIsland >= 1 && FRoundIsland <= 5 ? FRoundIsland : 1;
     FForm.Media.ImageLoader1.DrawBackground("GameBG" + std::to_string(island), 0, 0);
     FForm.Board.DrawBoardLayer();
+    FForm.Rules.DrawObjectiveDisplays();
     FForm.Board.DrawPipelineEffects();
+    FForm.Rules.DrawCommentLayer();
+    FForm.Rules.DrawHud();
 }
 
 void TRoundController::FrameMainGame() {
@@ -109,10 +121,13 @@ void TRoundController::FrameObjectiveInfo() {
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
+    // A paused round takes no swaps.
+    if (FPaused) return;
     FForm.Board.MouseDown(X, Y, Button);
 }
 
 void TRoundController::MouseMove(int X, int Y) {
+    if (FPaused) return;
     FForm.Board.MouseMove(X, Y);
 }
 

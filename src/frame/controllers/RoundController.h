@@ -38,7 +38,9 @@ public:
     // The round can pause in gsMainGame and gsObjectiveInfo.
     bool RoundCanPause() const;
     bool Paused() const { return FPaused; }
-    void SetPaused(bool APaused) { FPaused = APaused; }
+    // Pausing holds the round timer and the progress tube, and the board
+    // takes no swaps.
+    void SetPaused(bool APaused);
 
     // The round scene: the island's background, the board and the effects.
     void DrawRoundScene();

@@ -1,0 +1,229 @@
+// The round's displays drawn with the generated pictures on the real
+// (headless, software) screen device: the pictures are written to
+// build/test-shots/Round*.png for review. Skipped when the game folder has
+// no generated pictures.
+
+#include <gtest/gtest.h>
+
+#include "TestGameDir.h"
+
+#include <filesystem>
+#include <string>
+
+#include "engine/GameFont.h"
+#include "engine/GameFontCode.h"
+#include "engine/GameTexts.h"
+#include "engine/SpriteTileCount.h"
+#include "engine/VortanImageList.h"
+#include "engine/VortanScreen.h"
+#include "engine/platform/HeadlessWindow.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/RenderDevice.h"
+#include "round/FlowerCollection.h"
+#include "round/FruitGather.h"
+#include "round/GameComment.h"
+#include "round/JackpotScore.h"
+#include "round/NewFlowerEffect.h"
+#include "round/ObjectiveLogo.h"
+#include "round/ProgressTube.h"
+#include "round/TubeTimer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Game = TestGameDir();
+
+// Loads a picture of the game folder as the loader does: cut by the tile-count table.
+bool AddImage(TVortanImageList& list, TSpriteTileCount& table, const std::string& relative) {
+    const fs::path path = Game / relative;
+    TPixelImage picture;
+    std::string error;
+    if (!DecodePictureFile(path.string(), picture, error)) return false;
+    const std::string name = path.stem().string();
+    int columns = 1, rows = 1;
+    table.Lookup(name, columns, rows);
+    TImageListItem* item = list.ImageList.Add(name);
+    item->TileWidth = picture.Width / columns;
+    item->TileHeight = picture.Height / rows;
+    item->Picture = std::move(picture);
+    return item->CreateTexture();
+}
+
+class RoundScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Game / "Images/TubeTimer.png") || !fs::exists(Game / "Fonts/CommentFont.txt"))
+            GTEST_SKIP() << "no generated pictures in " << Game;
+        std::string errors;
+        ASSERT_TRUE(LoadGameFonts((Game / "Fonts").string(), errors)) << errors;
+        ASSERT_TRUE(GameTexts().LoadFolder((Game / "Text").string(), errors)) << errors;
+        Screen.BindWindow(&Window);
+        ASSERT_EQ(Screen.Initialize(), 0);
+        List.VortanScreen = &Screen;
+        for (const char* name : {"TubeTimer",
+                                 "TubeTimerEnergy",
+                                 "ProgressTubeBG",
+                                 "ProgressTubeEnergy",
+                                 "ProgressTubeEdgeCovers",
+                                 "ProgressTubeGlass",
+                                 "FruitPanel",
+                                 "FruitGather",
+                                 "PulsingFruits",
+                                 "FruitGatherLeftDone",
+                                 "FruitGatherNumber",
+                                 "FruitGatherNumberBlur",
+                                 "FlowerRoot",
+                                 "FlowersRooted",
+                                 "FlowersBig",
+                                 "FlowerShine",
+                                 "ObjectiveLogo",
+                                 "CommentFont",
+                                 "Score",
+                                 "ScoreBlur",
+                                 "LeftPanel",
+                                 "Lockers"})
+            ASSERT_TRUE(AddImage(List, Table, std::string("Images/") + name + ".png")) << name;
+        Backdrop = AddImage(List, Table, "Images/LateLoad/GameBG1.jpg");
+    }
+
+    void TearDown() override {
+        for (int k = 0; k < GameFontKindCount; ++k) GameFont(TGameFontKind(k)).ResetTables();
+    }
+
+    // The round's backdrop, an even board of closed lockers and the side panel.
+    void DrawGround() {
+        Screen.Clear(40, 70, 60, 255);
+        if (Backdrop) List.Draw("GameBG1", 0, 0, 0);
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) List.Draw("Lockers", 215 + x * 46 - 6, 90 + y * 46 - 2, (x + y) % 3);
+        List.Draw("LeftPanel", 0, 0, 0);
+    }
+
+    TPixelImage Shot(const std::string& file) {
+        TPixelImage shot;
+        EXPECT_TRUE(Screen.Device()->ReadPixels(shot));
+        const fs::path shots = Game.parent_path() / "test-shots";
+        fs::create_directories(shots);
+        EXPECT_TRUE(SavePicturePng(shot, (shots / file).string()));
+        return shot;
+    }
+
+    THeadlessWindow Window;
+    TVortanScreen Screen;
+    TVortanImageList List;
+    TSpriteTileCount Table;
+    bool Backdrop = false;
+};
+
+uint32_t Pixel(const TPixelImage& shot, int x, int y) {
+    return shot.Pixels[size_t(y) * shot.Width + x];
+}
+
+} // namespace
+
+// A target-fruits round a little way in: the timer a quarter down, the tube
+// half full, the score and the round comment waving.
+TEST_F(RoundScreen, TargetFruitsRound) {
+    TTubeTimer timer;
+    timer.VrtImgList = &List;
+    timer.ResolveSize();
+    timer.Time = 100;
+    TProgressTube tube;
+    tube.VrtImgList = &List;
+    tube.Reset();
+    TObjectiveLogo logo;
+    logo.VrtImgList = &List;
+    TJackpotScore score;
+    score.VrtImgList = &List;
+    score.DigitImg = "Score";
+    score.DigitBlurImg = "ScoreBlur";
+    score.Digits = 6;
+    score.Increment = 9;
+    score.ShowLeadingZeros = false;
+    score.AutoCentered = true;
+    score.Left = 71;
+    score.Top = 484;
+    score.Set(12450);
+    TGameComment comment;
+    comment.VrtImgList = &List;
+    comment.CenterAdjustX = 50;
+    comment.CenterAdjustY = -32;
+
+    timer.SlideInAndStart();
+    timer.Paused = false;
+    tube.Show();
+    for (int i = 0; i < 25; ++i) tube.AddOneFruit();
+    for (int f = 0; f < 59 + 50 + 833; ++f) {
+        timer.UpdateAndDraw();
+        tube.UpdateAndDraw();
+    }
+    comment.Show(coGo);
+    for (int f = 0; f < 50; ++f) comment.UpdateAndDraw();
+
+    Screen.BeginFrame();
+    DrawGround();
+    tube.UpdateAndDraw();
+    comment.UpdateAndDraw();
+    timer.UpdateAndDraw();
+    logo.UpdateAndDraw();
+    score.UpdateAndDraw();
+    Screen.EndFrame();
+    const TPixelImage shot = Shot("RoundTargetFruits.png");
+    EXPECT_EQ(timer.PercentLeft(), 75);
+    // The timer's liquid fills the lower three quarters of the tube only.
+    const int liquidX = 741 + 23 + 12;
+    EXPECT_NE(Pixel(shot, liquidX, 111 + 16 + 332 - 20), Pixel(shot, liquidX, 111 + 16 + 20));
+}
+
+// A collect-fruits panel with a spider slot and a find-flowers panel with a
+// flower on its way.
+TEST_F(RoundScreen, FruitGatherAndFlowers) {
+    TFruitGather gather;
+    gather.VrtImgList = &List;
+    gather.TargetBananas = 12;
+    gather.TargetApples = 2;
+    gather.TargetPlums = 5;
+    gather.TargetSpidersToHunt = 3;
+    gather.Reset();
+    gather.Show();
+    gather.CountFruit(3);
+    gather.CountFruit(3);
+    for (int f = 0; f < 120; ++f) gather.UpdateAndDraw();
+
+    TFlowerCollection flowers;
+    flowers.VrtImgList = &List;
+    flowers.FlowerSlots = 4;
+    flowers.Top = 520;
+    flowers.HidingPosY = 600;
+    flowers.Reset();
+    flowers.Show();
+    flowers.MarkObtained(1);
+    flowers.MarkObtained(3);
+    TNewFlowerEffect effect;
+    effect.VrtImgList = &List;
+    effect.OnRootPosQuestion = [&](int i, TPoint& p) { p = flowers.SlotCenter(i); };
+    effect.Start({3, 7}, 2);
+    for (int f = 0; f < 100; ++f) flowers.UpdateAndDraw();
+    for (int f = 0; f < 30; ++f) effect.UpdateAndDraw();
+
+    TGameComment name;
+    name.VrtImgList = &List;
+    name.LetterSizeRatio = 0.6;
+    name.ShiftAdjListKind = slShorter;
+    name.CenterAdjustX = 50;
+    name.CenterAdjustY = 25;
+    name.AdditionalHorzSpace = 4;
+    name.ShowText(GameText("Flowers.Flower2"));
+    for (int f = 0; f < 60; ++f) name.UpdateAndDraw();
+
+    Screen.BeginFrame();
+    DrawGround();
+    gather.UpdateAndDraw();
+    flowers.UpdateAndDraw();
+    effect.UpdateAndDraw();
+    name.UpdateAndDraw();
+    Screen.EndFrame();
+    Shot("RoundGatherAndFlowers.png");
+    EXPECT_EQ(gather.Counter(3), 0);
+}
