@@ -221,8 +221,12 @@ TEST(FormMainRules, TimeUpHandsTheBoardToTheBreakingEffect) {
     ASSERT_TRUE(f.Round.StartLevel(1, 2));
     f.Board.GameBoard1.CanDraw = true;
     f.GameScene.SetValue(gsMainGame);
+    // A tile picked just before the clock ran out goes with the hidden board.
+    f.Board.GameBoard1.MouseDown(215 + 46 * 4 + 23, 90 + 46 * 3 + 23, mbLeft);
+    ASSERT_TRUE(f.Board.GameBoard1.Selected());
     f.Rules.TimeUp();
     EXPECT_EQ(f.GameScene.Value(), gsTimeUp);
+    EXPECT_FALSE(f.Board.GameBoard1.Selected());
     const std::vector<std::string> draws = h.FrameDraws();
     EXPECT_TRUE(f.Rules.LostBoardEffect1.Active());
     EXPECT_GE(std::count(draws.begin(), draws.end(), "Lockers"), 100);

@@ -78,6 +78,8 @@ void TRulesController::Create() {
         // The round is cleared: the tiles are blown off the board.
         if (type != coGameRoundClear && type != coBossVictory) return;
         TBoardController& board = FForm.Board;
+        // A hidden board keeps no selection: the tile the player had picked goes with it.
+        board.GameBoard1.ClearSelection();
         board.GameBoard1.CanDraw = false;
         board.LockersAwayEffect1.UniFruitColorIndex = board.GameBoard1.UniFruitColor();
         board.LockersAwayEffect1.FlowerIdx = board.GameBoard1.LastFlowerIdx();
@@ -196,6 +198,7 @@ void TRulesController::TimeUp() {
     PlayMusic(13);
     TBoardController& board = FForm.Board;
     if (CurrentObjective == goClearTiles) board.LockerFrames1.ClearAll();
+    board.GameBoard1.ClearSelection();
     board.GameBoard1.CanDraw = false;
     board.GameBoard1.CanMatch = false;
     LostBoardEffect1.UniFruitColorIndex = board.GameBoard1.UniFruitColor();
