@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,27 +81,34 @@ const TLayerRule* RuleFor(const std::vector<TLayerRule>& rules, const std::strin
     return best;
 }
 
+// One #include directive read from a line: its path and whether it was
+// quoted. A line that is no include directive gives nothing; an include
+// whose target is neither "x" nor <x> (a macro) gives an empty path.
 struct TInclude {
-    int Line;
+    bool Found = false;
+    bool Quoted = false;
     std::string Path;
 };
 
-// The #include lines of a file: "x" and <x> alike.
-std::vector<TInclude> Includes(const fs::path& file) {
-    std::vector<TInclude> found;
-    std::ifstream in(file);
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || line.compare(at, 8, "#include") != 0) continue;
-        size_t open = line.find_first_of("\"<", at + 8);
-        if (open == std::string::npos) continue;
-        size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
-        if (close == std::string::npos) continue;
-        found.push_back({n, line.substr(open + 1, close - open - 1)});
-    }
-    return found;
+// Reads `#include`, `# include` and `#\tinclude` alike, as the preprocessor does.
+TInclude ParseInclude(const std::string& line) {
+    TInclude inc;
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return inc;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return inc;
+    inc.Found = true;
+    size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || (line[open] != '"' && line[open] != '<')) return inc;
+    size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
+    if (close == std::string::npos) return inc;
+    inc.Quoted = line[open] == '"';
+    inc.Path = line.substr(open + 1, close - open - 1);
+    return inc;
 }
+
+// Whether a path relative to src/ names a file there.
+using TExists = std::function<bool(const std::string&)>;
 
 // What is wrong with one include of a file under the rule, or empty.
 std::string Violation(const TLayerRule& rule, const std::string& include) {
@@ -109,6 +118,25 @@ std::string Violation(const TLayerRule& rule, const std::string& include) {
     for (const std::string& forbidden : rule.Forbidden)
         if (StartsWith(include, forbidden)) return std::string(rule.Folder) + " may not include " + forbidden;
     return "";
+}
+
+// What is wrong with one line of the file `file` (a path under src/), or
+// empty. A quoted include is looked up first beside the including file, so
+// one that names a file there reaches it without its folder showing in the
+// text; every include of the project's own files must therefore be written
+// as a path from src/, and that path is then judged by the rule table.
+std::string JudgeLine(const std::vector<TLayerRule>& rules, const std::string& file, const std::string& line,
+                      const TExists& exists) {
+    const TInclude inc = ParseInclude(line);
+    if (!inc.Found) return "";
+    if (inc.Path.empty()) return "an include that is neither \"x\" nor <x> cannot be judged";
+    const TLayerRule* rule = RuleFor(rules, file, fs::path(file).extension() == ".h");
+    if (!rule) return file + " lies in a folder the layering table does not know";
+    const std::string folder = fs::path(file).parent_path().generic_string();
+    const std::string beside = (fs::path(folder) / inc.Path).lexically_normal().generic_string();
+    if (inc.Quoted && !folder.empty() && exists(beside))
+        return "names " + beside + " from beside it; write the path from src/";
+    return Violation(*rule, inc.Path);
 }
 
 std::vector<fs::path> SourceFiles() {
@@ -164,20 +192,60 @@ TEST(Layering, TheRuleTableJudgesTheFoldersItNames) {
     EXPECT_FALSE(RuleFor(rules, "tools/Thing.cpp", false));
 }
 
+TEST(Layering, TheCheckerReadsIncludeLinesAsTheCompilerDoes) {
+    const auto rules = Rules();
+    const std::set<std::string> tree = {"frame/controllers/BoardController.h",
+                                        "frame/controllers/MenuController.h",
+                                        "engine/platform/SdlWindow.h",
+                                        "engine/platform/RenderDevice.h",
+                                        "engine/VortanScreen.h",
+                                        "board/GameBoard.h"};
+    const TExists exists = [&](const std::string& p) { return tree.count(p) > 0; };
+    struct Case {
+        const char* File;
+        const char* Line;
+        bool Allowed;
+    } cases[] = {
+        // The folder left out: the compiler finds the file beside the includer.
+        {"frame/controllers/MenuController.h", "#include \"BoardController.h\"", false},
+        {"engine/VortanScreen.cpp", "#include \"platform/SdlWindow.h\"", false},
+        {"engine/platform/SdlWindow.cpp", "#include \"RenderDevice.h\"", false},
+        {"engine/VortanScreen.cpp", "#include \"./VortanScreen.h\"", false},
+        // Spaces and tabs around the directive hide nothing.
+        {"engine/VortanScreen.cpp", "  #  include \"SDL.h\"", false},
+        {"engine/VortanScreen.cpp", "#\tinclude <SDL.h>", false},
+        {"actors/Worms.h", "# include \"board/GameBoard.h\"", false},
+        {"actors/Worms.h", "#include<board/GameBoard.h>", false},
+        {"engine/VortanScreen.cpp", "#include SOME_HEADER", false},
+        // Paths from src/ are judged by the table; files outside src/ pass.
+        {"engine/VortanScreen.cpp", "# include \"engine/platform/RenderDevice.h\"", true},
+        {"frame/controllers/MenuController.cpp", "#include \"frame/controllers/MenuController.h\"", true},
+        {"engine/VortanScreen.cpp", "#include \"SoundEffects.inc\"", true},
+        {"engine/VortanScreen.cpp", "#include <vector>", true},
+        {"engine/VortanScreen.cpp", "// #include \"SDL.h\" is not here", true},
+        {"engine/VortanScreen.cpp", "#define INCLUDE_ME 1", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JudgeLine(rules, c.File, c.Line, exists).empty(), c.Allowed) << c.File << ": " << c.Line;
+}
+
 TEST(Layering, EverySourceFileIncludesOnlyWhatItsFolderMay) {
     const auto rules = Rules();
     const auto files = SourceFiles();
     ASSERT_FALSE(files.empty());
+    const fs::path src = fs::path(QM_SOURCE_DIR) / "src";
+    const TExists exists = [&](const std::string& p) { return fs::is_regular_file(src / p); };
     for (const fs::path& file : files) {
         const std::string name = Relative(file);
-        const TLayerRule* rule = RuleFor(rules, name, IsHeader(file));
-        if (!rule) {
+        if (!RuleFor(rules, name, IsHeader(file))) {
             ADD_FAILURE() << name << " lies in a folder the layering table does not know";
             continue;
         }
-        for (const TInclude& inc : Includes(file)) {
-            std::string why = Violation(*rule, inc.Path);
-            EXPECT_TRUE(why.empty()) << name << ":" << inc.Line << ": #include " << inc.Path << ": " << why;
+        std::ifstream in(file);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::string why = JudgeLine(rules, name, line, exists);
+            EXPECT_TRUE(why.empty()) << name << ":" << n << ": " << line << ": " << why;
         }
     }
 }

@@ -103,7 +103,6 @@ void TGameBoard::LoadBoard(const TBoardData& data) {
         if (t.ObjectKind == okLocker || t.ObjectKind == okFruit) ++FLedger.Entered;
     FFlowerSparklesOwed = 0;
     ClearShaking();
-    StopStarWave();
     FSelected = false;
     FDragging = false;
 }
@@ -128,10 +127,6 @@ void TGameBoard::ResetRound() {
     ClearShaking();
     FSelected = false;
     HideHint();
-    FNoMatchTimer = 0;
-    FHintTimer = 0;
-    FNoMoreMovesTimer = 0;
-    FNoMoreMovesReported = false;
     FDelayedFruitCheck = false;
     FDelayedFruitCheckTime = 0;
     FCheckCombos = false;
@@ -140,9 +135,7 @@ void TGameBoard::ResetRound() {
     // falls into them even before the next grid is loaded.
     ResetTileStates();
     FPopping.fill(0);
-    FPoppingCounter.fill(0);
     RestartFlowerCounter();
-    FWaitingFairyRestore.fill(0);
 }
 
 void TGameBoard::RandomizeFruits() {
@@ -151,8 +144,6 @@ void TGameBoard::RandomizeFruits() {
         t.FruitCode = uint8_t(Random(FFruitColorCount) + 1);
         t.BlasterColor = 1;
     }
-    FHintTimer = 0;
-    FNoMoreMovesTimer = 0;
     RestartFlowerCounter();
 }
 
@@ -280,9 +271,8 @@ void TGameBoard::TileClick(int X, int Y) {
     }
     // A busy tile ignores the click and keeps the selection as it was.
     if (FTileState.At(X, Y) != tsFree) return;
-    // Any click on a free tile ends the hint, restarts its wait and is reported.
+    // Any click on a free tile ends the hint and is reported.
     HideHint();
-    FHintTimer = 0;
     Raise(OnObjectTileClick);
     // Selection bookkeeping: a click with nothing selected, or on the
     // selected tile, keeps the flag; any other tile clears it.
@@ -307,7 +297,6 @@ void TGameBoard::TileClick(int X, int Y) {
         return;
     }
     // The second tile of a pair.
-    FSecondTile = clicked;
     FDragging = false;
     const TPoint first = FSelectedTile;
     // The first tile may have become busy or webbed since it was selected;

@@ -43,7 +43,7 @@ public:
     int Left = 0, Top = 0;
     bool Visible = true;
     bool CanDraw = true; // false while an effect draws the whole grid itself
-    // While false the locker pass, the fruit pass and the no-more-moves test do nothing.
+    // While false the locker pass and the fruit pass do nothing.
     bool CanMatch = true;
     TGameBoardActiveMode ActiveMode = amNormal;
     int UniFruitInterval = 1000;
@@ -95,7 +95,7 @@ public:
 
     // ---- Grid operations ----
     // Replaces the live grid with a copy of data; clears the state grid (okUnused
-    // tiles become tsOutside), the shaking, the star wave, the selection and the drag flag.
+    // tiles become tsOutside), the shaking, the selection and the drag flag.
     void LoadBoard(const TBoardData& data);
     // Everything a new round starts without (the grid itself stays).
     void ResetRound();
@@ -199,7 +199,8 @@ public:
     void LockersOpened(const TSimpleObjectArray& mask);
     // The flower index the board chose last (1..6), for drawing a flower.
     int LastFlowerIdx() const { return FLastFlowerIdx; }
-    // The use of a clickable object (uni-fruit, hammer, multi-bubble) at a tile.
+    // A click on the selected tile; no clickable object (uni-fruit, hammer,
+    // multi-bubble) is placed on the grid, so it does nothing.
     void UseClickableObject(int X, int Y);
     void HideHint();
 
@@ -231,7 +232,6 @@ private:
     void AdvanceUniFruitColor();   // GameBoardSpecials.cpp
     void UpdateWormTimers();       // GameBoardWorms.cpp
     void UpdateStarWave();         // GameBoardSpecials.cpp
-    void StopStarWave();           // GameBoardSpecials.cpp
     void UpdateHintTimer();        // GameBoardHints.cpp
     void UpdateNoMatchTimer();     // GameBoardHints.cpp
     void UpdateNoMoreMovesTimer(); // GameBoardHints.cpp
@@ -265,7 +265,6 @@ private:
     // Selection and input.
     bool FSelected = false;
     TPoint FSelectedTile;
-    TPoint FSecondTile;
     TPoint FLastClickedTile;
     bool FDragging = false;
     TPoint FHoverTile;
@@ -283,29 +282,13 @@ private:
 
     // Special objects.
     int FUniFruitColor = 1;
-    int FUniFruitTimer = 0;
     std::array<uint8_t, BoardTileCount> FPopping{};
-    std::array<int, BoardTileCount> FPoppingCounter{};
-    int FBlastColor = 1;
-    bool FStarWaveRunning = false;
-    TPoint FStarWaveCenter;
-    int FStarWaveStep = 0;
-    int FStarWaveTime = 0;
-    bool FStarWaveBlasted = false;
     bool FTutorialSpawning = false;
 
-    // Hints, no-match and no-more-moves.
+    // The hint on show (none is shown yet: only cleared).
     bool FHintShowing = false;
     THintTilesPos FHint;
     TSimpleObjectArray FHintMarks;
-    uint8_t FHintKind = okLocker;
-    int FHintBounce = 0;
-    bool FHintBounceRising = true;
-    int FHintShownTime = 0;
-    int FHintTimer = 0;
-    int FNoMatchTimer = 0;
-    int FNoMoreMovesTimer = 0;
-    bool FNoMoreMovesReported = false;
 
     // The pipeline: falls, the delayed fruit check and the combo check.
     bool FWasFalling = false;
@@ -318,7 +301,4 @@ private:
     int FFlowerCounter = 0;
     int FFlowerThreshold = 0;
     int FLastFlowerIdx = 1;
-
-    // Worms: a regrown fruit waits for the fairy.
-    std::array<uint8_t, BoardTileCount> FWaitingFairyRestore{};
 };

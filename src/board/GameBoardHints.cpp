@@ -6,14 +6,14 @@ void TGameBoard::HideHint() {
     FHintMarks = TSimpleObjectArray{};
 }
 
-// Shows a possible move after HintInterval ms without a click; the hints' subject fills it.
+// No hint is searched for or shown; a click only hides one (HideHint).
 void TGameBoard::UpdateHintTimer() {}
 
-// Raises OnNoMatchHint after NoMatchInterval ms without a collection; the hints' subject fills it.
+// No no-match wait is counted: OnNoMatchHint is not raised.
 void TGameBoard::UpdateNoMatchTimer() {}
 
-// Runs the no-more-moves test on a settled grid; the hints' subject fills it.
+// No no-more-moves test runs: OnNoMoreMoves is not raised.
 void TGameBoard::UpdateNoMoreMovesTimer() {}
 
-// Draws the two hinted tiles bouncing; the hints' subject fills it.
+// No hint is shown, so there are no hinted tiles to draw.
 void TGameBoard::DrawHint() {}

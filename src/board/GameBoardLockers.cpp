@@ -42,7 +42,6 @@ void TGameBoard::LockerPass() {
             }
     }
     if (foundFree) {
-        FNoMatchTimer = 0;
         Raise(OnNoMatchTimerReset);
     }
     RaiseOpeningRequest(toOpen);
@@ -77,7 +76,6 @@ void TGameBoard::OpenOneLocker(int X, int Y) {
     TSimpleObjectArray one;
     one.At(X, Y) = 1;
     RaiseOpeningRequest(one);
-    FNoMatchTimer = 0;
     Raise(OnNoMatchTimerReset);
     FSelected = false;
 }

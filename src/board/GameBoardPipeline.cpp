@@ -42,7 +42,6 @@ void TGameBoard::FruitPass() {
                 Raise(OnAFruitWormBanRequest, TPoint{X, Y});
     Raise(OnGroupedFruitsEffectRequest, FBoardData, pass, FCheckCombos, FSwappedTilePos);
     FCheckCombos = false;
-    FNoMatchTimer = 0;
     Raise(OnNoMatchTimerReset);
 }
 

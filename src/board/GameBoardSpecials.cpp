@@ -1,23 +1,18 @@
-// Special fruits and objects of TGameBoard: the uni-fruit colour cycle, the
-// clickable objects and the multi-bubble star wave.
+// Special fruits and objects of TGameBoard. No special object is placed or
+// used yet, so each frame step here leaves the grid as it is.
 #include "board/GameBoard.h"
 
-// Steps UniFruitColor every UniFruitInterval ms; the special objects' subject fills it.
+// No uni-fruit is placed, so UniFruitColor stays where SetFruitColorCount left it.
 void TGameBoard::AdvanceUniFruitColor() {}
 
-// Uses a uni-fruit, hammer or multi-bubble; the special objects' subject fills it.
+// A click on a selected tile uses nothing: no clickable object is placed.
 void TGameBoard::UseClickableObject(int, int) {}
 
-// Spreads the multi-bubble wave ring by ring; the special objects' subject fills it.
+// No multi-bubble is placed, so no star wave runs.
 void TGameBoard::UpdateStarWave() {}
 
-void TGameBoard::StopStarWave() {
-    FStarWaveRunning = false;
-}
-
-// Draws the uni-fruits that are popping into a fruit; the special objects' subject fills it.
+// No uni-fruit pops, so there is nothing to draw over the fruits.
 void TGameBoard::DrawPoppingUniFruits() {}
 
-// The spawn rolls that may turn a new locker into a special object; the
-// special objects' subject decides them.
+// A new locker stays a plain locker: no spawn turns into a special object.
 void TGameBoard::RollSpecialSpawn(int, int) {}

@@ -1,5 +1,5 @@
 // Worm eating and fruit regrowth timers of TGameBoard.
 #include "board/GameBoard.h"
 
-// Advances TileTimer of eaten and eating fruits; the worms' subject fills it.
+// No worm eats on the board, so no fruit's TileTimer runs.
 void TGameBoard::UpdateWormTimers() {}

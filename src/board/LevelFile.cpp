@@ -137,6 +137,16 @@ TLevelProblem LevelPlayProblem(const TLevelRecord& r) {
     TLevelRecord held = r;
     if (std::string problem = HoldRecordRanges(held); !problem.empty()) return Problem(problem);
     if (TLevelProblem p = TileProblem(r, false); !p.Message.empty()) return p;
+    // A group is three tiles of one kind and colour side by side, so a grid
+    // with fewer than three used tiles, or with holes only, never makes one.
+    int used = 0, pieces = 0;
+    for (const TTileRecord& t : r.Grid.Tiles) {
+        used += t.ObjectKind != okUnused;
+        pieces += t.ObjectKind == okLocker || t.ObjectKind == okFruit;
+    }
+    if (used < 3)
+        return Problem("the grid uses " + std::to_string(used) + " tiles; a group needs three", "grid");
+    if (pieces == 0) return Problem("the grid holds no locker and no fruit, only holes", "grid");
     // A frame is cleared when the fruit on its tile is collected, so a frame
     // on an unused tile stays for ever.
     for (int Y = 1; Y <= BoardRows; ++Y)

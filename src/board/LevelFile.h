@@ -162,7 +162,8 @@ struct TLevelProblem {
 
 // What makes a level impossible to load, play or win as written: everything
 // LevelRecordProblem refuses, a locker or fruit without a locker colour or
-// not at rest, a frame on an unused tile, an objective with nothing to
+// not at rest, a grid that can never make a group (fewer than three used
+// tiles, or no locker or fruit at all), a frame on an unused tile, an objective with nothing to
 // reach, a collect-fruits target below 0 or of a fruit colour the level never
 // brings. The level compiler refuses such a source with its line; the driver
 // checks every round's level with it.

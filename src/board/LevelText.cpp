@@ -136,6 +136,7 @@ bool ParseLevelText(const std::string& text, TLevelRecord& record, TLevelTextErr
         if (line == "grid") {
             if (sawGrid) return fail(lineNo, "a second grid");
             inGrid = sawGrid = true;
+            fieldLines["grid"] = lineNo;
             continue;
         }
         if (inGrid) {

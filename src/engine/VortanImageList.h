@@ -119,10 +119,6 @@ public:
     // window shows "Error creating texture <name>" and ends the program.
     std::function<void(const std::string& name)> OnTextureError;
 
-    // Per-frame hooks of the list; nothing to do.
-    void BeginFrame() {}
-    void EndFrame() {}
-
     TImageListItem* Find(const std::string& name) const { return ImageList.Find(name); }
 
     // Textures of every item, after the device is created or reset / before a reset.

@@ -61,7 +61,8 @@ void TFormMain::RunFrame() {
     // runs, its drawing goes nowhere.
     FrameStepReached(fsBeginScene);
     VortanScreen1.BeginFrame();
-    // The image list's and the text font's drawing open for the frame.
+    // The image list and the text font draw straight into the begun scene;
+    // nothing opens or closes for them, the two steps only mark the place.
     FrameStepReached(fsOpenDrawing);
     // The current scene updates and draws its components.
     FrameStepReached(fsSceneFunction);

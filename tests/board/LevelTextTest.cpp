@@ -47,6 +47,19 @@ const char* const PlainGrid = "grid\n"
                               "A B C A B C A B C A\n"
                               "B C A B C A B C A B\n";
 
+// A grid body: `first` repeated `count` times, then rows of `fill` cells.
+std::string Rows(const std::string& first, int count, const std::string& fill) {
+    std::string out;
+    for (int row = 1; row <= 10; ++row) {
+        if (row <= count) {
+            out += first + "\n";
+            continue;
+        }
+        for (int X = 1; X <= 10; ++X) out += fill + (X < 10 ? " " : "\n");
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(LevelText, EverySourceRoundTripsThroughTheRecordAndBack) {
@@ -186,6 +199,9 @@ TEST(LevelText, RefusesWhatTheGameCannotPlayWithTheLine) {
              "Objective = goClearTiles\n",
          3},
         {"a kind set on a tile line", grid + "TargetFruitCount = 5\nTile 2 2 ObjectKind = 9\n", 13},
+        // A grid that can never make a group is refused at its "grid" line.
+        {"two used tiles", "# two lockers only\ngrid\n" + Rows("A B # # # # # # # #", 1, "#"), 2},
+        {"holes only", "grid\n" + Rows("_ _ _ _ _ _ _ _ _ _", 3, "#"), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

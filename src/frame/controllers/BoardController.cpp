@@ -30,7 +30,6 @@ void TBoardController::Create() {
     LockerFrames1.VrtImgList = images;
     LockerFrameEffect1.VrtImgList = images;
     StarsEffect1.VrtImgList = images;
-    GameBoard1.OnStarsEffectRequest = [this](TPoint t) { StarsEffect1.Start(t); };
     LockerFiller1.VrtImgList = images;
     LockersAwayEffect1.VrtImgList = images;
 
@@ -61,9 +60,6 @@ void TBoardController::Create() {
     GameBoard1.OnCanAddFlowerQuestion = [this](bool& can) { can = FForm.Rules.CanAddFlower(); };
     GameBoard1.OnUnobtainedFlowerIdxSetRequest = [this](TFlowerIdxSet& set) {
         set = FForm.Rules.UnobtainedFlowers();
-    };
-    GameBoard1.OnFallingFruitsEffectRequest = [this](const TBoardData& data, const TSimpleObjectArray& mask) {
-        FallingFruits1.Add(data, mask, ffBlast);
     };
 
     GameBoard1.OnOpeningLockersEffectRequest = [this](const TBoardData& data,
