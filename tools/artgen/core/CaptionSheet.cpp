@@ -1,7 +1,9 @@
 #include "core/CaptionSheet.h"
 
+#include "core/GameText.h"
 #include "core/ImageFiles.h"
 #include "core/Style.h"
+#include "engine/GameFontCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,43 +182,6 @@ struct TFontTable {
     }
 };
 
-// The game's single-byte font code: ASCII as itself, Cyrillic in Windows-1251 order.
-std::string FontCode(const std::string& utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        unsigned cp = b;
-        int len = 1;
-        if (b >= 0xF0)
-            cp = b & 7, len = 4;
-        else if (b >= 0xE0)
-            cp = b & 15, len = 3;
-        else if (b >= 0xC0)
-            cp = b & 31, len = 2;
-        for (int k = 1; k < len && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 63);
-        i += len;
-        if (cp < 0x80)
-            out += char(cp);
-        else if (cp >= 0x410 && cp <= 0x44F)
-            out += char(0xC0 + (cp - 0x410));
-        else if (cp == 0x401)
-            out += char(0xA8);
-        else if (cp == 0x451)
-            out += char(0xB8);
-        else if (cp == 0xAB || cp == 0xBB || (cp >= 0x201C && cp <= 0x201E))
-            out += '"';
-        else if (cp == 0x2018 || cp == 0x2019)
-            out += '\'';
-        else if (cp == 0x2013 || cp == 0x2014)
-            out += '-';
-        else if (cp == 0x2026)
-            out += "...";
-        else
-            out += '?';
-    }
-    return out;
-}
-
 struct TFontInfo {
     const char* Kind;
     const char* Table;
@@ -281,7 +246,8 @@ cairo_surface_t* SetLine(const TFontInfo& font, const TFontTable& table, cairo_s
     return out;
 }
 
-// The game texts that bitmap fonts draw, by font kind, from the Russian text files.
+// The game texts that bitmap fonts draw, by font kind, from the Russian text files; a text of
+// several lines ("|" breaks them) gives one entry a line.
 std::vector<std::pair<std::string, std::string>> FontTexts(const std::string& textDir) {
     std::vector<std::pair<std::string, std::string>> lines;
     std::vector<fs::path> files;
@@ -290,26 +256,24 @@ std::vector<std::pair<std::string, std::string>> FontTexts(const std::string& te
         if (e.path().extension() == ".txt") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) {
-        std::ifstream in(p);
-        std::string line, kind = "none";
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.rfind("[font ", 0) == 0) {
-                kind = line.substr(6, line.find(']') - 6);
-                continue;
-            }
-            if (line.empty() || line[0] == '#' || kind == "none") continue;
-            const size_t eq = line.find('=');
-            if (eq == std::string::npos) continue;
-            std::string text = line.substr(eq + 1);
-            text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
-            std::stringstream parts(text);
+        std::vector<TTextEntry> entries;
+        if (!ReadGameTextFile(p.string(), entries)) continue;
+        for (const TTextEntry& e : entries) {
+            if (e.Font.empty() || e.Font == "none") continue;
+            std::stringstream parts(e.Text);
             std::string part;
             while (std::getline(parts, part, '|'))
-                if (!part.empty()) lines.push_back({kind, part});
+                if (!part.empty()) lines.push_back({e.Font, part});
         }
     }
     return lines;
+}
+
+// A game text in the font code, the way the text converter writes it for the game.
+std::string FontCode(const std::string& utf8) {
+    std::string code;
+    Utf8ToFontCode(utf8, code);
+    return code;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "core/GameText.h"
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace {
 
@@ -10,28 +12,33 @@ std::string Folder;
 std::mutex Lock;
 std::map<std::string, std::map<std::string, std::string>> Files;
 
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
 const std::map<std::string, std::string>& Load(const std::string& file) {
     auto it = Files.find(file);
     if (it != Files.end()) return it->second;
     std::map<std::string, std::string>& keys = Files[file];
-    std::ifstream in(Folder + "/" + file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string t = Trim(line);
-        if (t.empty() || t[0] == '#' || t[0] == '[') continue;
-        size_t eq = t.find('=');
-        if (eq == std::string::npos) continue;
-        keys[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
-    }
+    std::vector<TTextEntry> entries;
+    if (ReadGameTextFile(Folder + "/" + file, entries))
+        for (const TTextEntry& e : entries) keys[e.Key] = e.Text;
     return keys;
 }
 
 } // namespace
+
+bool ReadGameTextFile(const std::string& path, std::vector<TTextEntry>& entries) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "artgen: cannot read the text file %s\n", path.c_str());
+        return false;
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    std::string error;
+    if (!ParseTextFile(content.str(), entries, error)) {
+        std::fprintf(stderr, "artgen: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
 
 void SetGameTextFolder(const std::string& folder) {
     std::lock_guard<std::mutex> guard(Lock);

@@ -5,15 +5,6 @@ std::vector<TFamily>& Families() {
     return families;
 }
 
-namespace {
-
-std::string Describe(const std::string& folder, int cols, int rows, int w, int h) {
-    return folder + " " + std::to_string(cols) + "x" + std::to_string(rows) + " of " + std::to_string(w) +
-           "x" + std::to_string(h);
-}
-
-} // namespace
-
 const TManifestImage* TArtSink::Listed(const std::string& name, const std::string& format) {
     const std::string family = " (family " + CurrentFamily + ")";
     FCalled.insert(name);
@@ -52,35 +43,6 @@ void TArtSink::Sheet(const std::string& name, TPainter paint) {
 
 void TArtSink::Jpeg(const std::string& name, TPainter paint) {
     if (const TManifestImage* row = Listed(name, "jpg")) Add(*row, true, std::move(paint));
-}
-
-void TArtSink::Sheet(const std::string& name, const std::string& folder, int cols, int rows, int patternW,
-                     int patternH, TPainter paint) {
-    const TManifestImage* row = Listed(name, "png");
-    if (!row) return;
-    if (folder != row->Folder || cols != row->Cols || rows != row->Rows || patternW != row->PatternW ||
-        patternH != row->PatternH) {
-        Errors.push_back(name + " (family " + CurrentFamily + "): the call paints " +
-                         Describe(folder, cols, rows, patternW, patternH) + ", but the manifest (line " +
-                         std::to_string(row->Line) + ") says " +
-                         Describe(row->Folder, row->Cols, row->Rows, row->PatternW, row->PatternH));
-        return;
-    }
-    Add(*row, false, std::move(paint));
-}
-
-void TArtSink::Jpeg(const std::string& name, const std::string& folder, int w, int h, TPainter paint) {
-    const TManifestImage* row = Listed(name, "jpg");
-    if (!row) return;
-    if (folder != row->Folder || row->Cols != 1 || row->Rows != 1 || w != row->PatternW ||
-        h != row->PatternH) {
-        Errors.push_back(name + " (family " + CurrentFamily + "): the call paints " +
-                         Describe(folder, 1, 1, w, h) + ", but the manifest (line " +
-                         std::to_string(row->Line) + ") says " +
-                         Describe(row->Folder, row->Cols, row->Rows, row->PatternW, row->PatternH));
-        return;
-    }
-    Add(*row, true, std::move(paint));
 }
 
 void TArtSink::CheckEveryListedPictureIsPainted() {

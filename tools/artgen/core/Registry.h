@@ -15,8 +15,7 @@
 // Where a picture lives and how it is cut come from the image manifest (data/images/manifest.tsv):
 // its folder, its grid and its pattern size. Every picture the manifest says artgen makes must be
 // painted exactly once, and nothing else may be: the run fails and names each picture that breaks
-// this. A call may still write the numbers out, Sheet(name, folder, cols, rows, patternW, patternH,
-// painter) or Jpeg(name, folder, w, h, painter); they must then agree with the manifest.
+// this. The calls carry no sizes: a painter reads its pattern size and grid from the cell.
 //
 // A painter is called once per pattern with the context translated to the pattern's top-left corner
 // and clipped to the pattern; it draws in pixels within (0, 0) .. (c.W, c.H). Patterns are numbered
@@ -61,11 +60,6 @@ public:
     void Sheet(const std::string& name, TPainter paint);
     // One opaque picture saved as JPEG, at the size the manifest gives it.
     void Jpeg(const std::string& name, TPainter paint);
-    // The same with the numbers written out at the call; a number that disagrees with the manifest
-    // is an error.
-    void Sheet(const std::string& name, const std::string& folder, int cols, int rows, int patternW,
-               int patternH, TPainter paint);
-    void Jpeg(const std::string& name, const std::string& folder, int w, int h, TPainter paint);
 
     // Once every family has run: an error for each picture the manifest says artgen makes that no
     // family asked for.

@@ -1,5 +1,7 @@
 #include "core/Style.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <pango/pangocairo.h>
@@ -558,10 +560,9 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double r, TPanel
 }
 
 bool HasCyrillic(const std::string& utf8) {
-    // U+0400..U+04FF are encoded with the lead bytes 0xD0..0xD3.
-    for (char ch : utf8) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        if (b >= 0xD0 && b <= 0xD3) return true;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t ch = DecodeUtf8(utf8, pos);
+        if (ch >= 0x400 && ch <= 0x4FF) return true;
     }
     return false;
 }

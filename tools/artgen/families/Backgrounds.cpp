@@ -399,7 +399,6 @@ ARTGEN_FAMILY(Backgrounds) {
     const TScene scenes[5] = {Tropical, PaintRainbowIsland, Jungle, PaintFlowerIsland, PaintFantasiaIsland};
     for (int i = 0; i < 5; ++i) {
         TScene scene = scenes[i];
-        Sink.Jpeg("GameBG" + std::to_string(i + 1), "Images/LateLoad", 800, 600,
-                  [scene](cairo_t* cr, const TCell&) { scene(cr); });
+        Sink.Jpeg("GameBG" + std::to_string(i + 1), [scene](cairo_t* cr, const TCell&) { scene(cr); });
     }
 }

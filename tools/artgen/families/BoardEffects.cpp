@@ -172,17 +172,12 @@ void SwapFlash(cairo_t* cr, int fruit, double w, double h, bool horizontal) {
 } // namespace
 
 ARTGEN_FAMILY(BoardEffects) {
-    const char* folder = "Images";
-    Sink.Sheet("TileSelection", folder, 2, 1, 56, 56,
-               [](cairo_t* cr, const TCell& c) { Selection(cr, c.Index); });
-    Sink.Sheet("TileShine", folder, 2, 1, 46, 46,
-               [](cairo_t* cr, const TCell& c) { TileShine(cr, c.Index); });
-    Sink.Sheet("CyanParticle", folder, 5, 1, 38, 38,
-               [](cairo_t* cr, const TCell& c) { CyanSpark(cr, c.Index); });
-    Sink.Sheet("LittleStars", folder, 2, 1, 16, 16,
-               [](cairo_t* cr, const TCell& c) { LittleStar(cr, c.Index); });
-    Sink.Sheet("FruitsFlashHorz", folder, 6, 1, 98, 46,
+    Sink.Sheet("TileSelection", [](cairo_t* cr, const TCell& c) { Selection(cr, c.Index); });
+    Sink.Sheet("TileShine", [](cairo_t* cr, const TCell& c) { TileShine(cr, c.Index); });
+    Sink.Sheet("CyanParticle", [](cairo_t* cr, const TCell& c) { CyanSpark(cr, c.Index); });
+    Sink.Sheet("LittleStars", [](cairo_t* cr, const TCell& c) { LittleStar(cr, c.Index); });
+    Sink.Sheet("FruitsFlashHorz",
                [](cairo_t* cr, const TCell& c) { SwapFlash(cr, c.Index + 1, c.W, c.H, true); });
-    Sink.Sheet("FruitsFlashVert", folder, 6, 1, 46, 98,
+    Sink.Sheet("FruitsFlashVert",
                [](cairo_t* cr, const TCell& c) { SwapFlash(cr, c.Index + 1, c.W, c.H, false); });
 }

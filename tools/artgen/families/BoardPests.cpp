@@ -193,10 +193,7 @@ void Web(cairo_t* cr, int frame, double w, double h) {
 } // namespace
 
 ARTGEN_FAMILY(BoardPests) {
-    Sink.Sheet("WormEating", "Images", 1, 8, 46, 46,
-               [](cairo_t* cr, const TCell& c) { WormEating(cr, c.Index); });
-    Sink.Sheet("WormBiting", "Images", 4, 1, 55, 65,
-               [](cairo_t* cr, const TCell& c) { WormBiting(cr, c.Index, c.W, c.H); });
-    Sink.Sheet("Web", "Images", 6, 1, 45, 45,
-               [](cairo_t* cr, const TCell& c) { Web(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("WormEating", [](cairo_t* cr, const TCell& c) { WormEating(cr, c.Index); });
+    Sink.Sheet("WormBiting", [](cairo_t* cr, const TCell& c) { WormBiting(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("Web", [](cairo_t* cr, const TCell& c) { Web(cr, c.Index, c.W, c.H); });
 }

@@ -59,9 +59,8 @@ void Fit(cairo_t* cr, const std::string& text, double w, double h, double px, TC
 } // namespace
 
 ARTGEN_FAMILY(Combos) {
-    Sink.Sheet("ComboShine", "Images", 1, 1, 150, 150,
-               [](cairo_t* cr, const TCell& c) { Shine(cr, c.W, c.H); });
-    Sink.Sheet("ComboText", "Images", 1, 5, 170, 56, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ComboShine", [](cairo_t* cr, const TCell& c) { Shine(cr, c.W, c.H); });
+    Sink.Sheet("ComboText", [](cairo_t* cr, const TCell& c) {
         static const char* keys[5] = {"Match4", "Match5", "Match6", "Match7", "DoubleMatch"};
         static const char* texts[5] = {"4x", "5x", "6x", "7x", "Дубль!"};
         static const TColor tops[5] = {Hex(0xFFFFA0), Hex(0xC8FFA0), Hex(0xA0F0FF), Hex(0xFFC0F0),
@@ -71,7 +70,7 @@ ARTGEN_FAMILY(Combos) {
         Fit(cr, GameText("Combos.txt", keys[c.Index], texts[c.Index]), c.W, c.H, c.Index < 4 ? 34 : 28,
             tops[c.Index], bottoms[c.Index]);
     });
-    Sink.Sheet("ComboTextFruitRain", "Images", 1, 1, 300, 60, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ComboTextFruitRain", [](cairo_t* cr, const TCell& c) {
         Fit(cr, GameText("Combos.txt", "FruitRain", "Фруктовый дождь!"), c.W, c.H, 30, Hex(0xFFFFB0),
             Hex(0xFF7A2A));
     });

@@ -54,18 +54,15 @@ void RollingDigit(cairo_t* cr, int phase, double w, double h, const TTextStyle& 
     cairo_paint(cr);
 }
 
-void Sheet(TArtSink& sink, const std::string& name, int w, int h, double px, TColor top, TColor bottom,
-           double outline) {
+void Sheet(TArtSink& sink, const std::string& name, double px, TColor top, TColor bottom, double outline) {
     TTextStyle ts = DigitStyle(px, top, bottom, outline);
-    sink.Sheet(name, "Images", 10, 1, w, h,
-               [ts](cairo_t* cr, const TCell& c) { Digit(cr, std::to_string(c.Index), c.W, c.H, ts); });
+    sink.Sheet(name, [ts](cairo_t* cr, const TCell& c) { Digit(cr, std::to_string(c.Index), c.W, c.H, ts); });
 }
 
-void BlurSheet(TArtSink& sink, const std::string& name, int w, int h, double px, TColor top, TColor bottom,
+void BlurSheet(TArtSink& sink, const std::string& name, double px, TColor top, TColor bottom,
                double outline) {
     TTextStyle ts = DigitStyle(px, top, bottom, outline);
-    sink.Sheet(name, "Images", 3, 1, w, h,
-               [ts](cairo_t* cr, const TCell& c) { RollingDigit(cr, c.Index, c.W, c.H, ts); });
+    sink.Sheet(name, [ts](cairo_t* cr, const TCell& c) { RollingDigit(cr, c.Index, c.W, c.H, ts); });
 }
 
 } // namespace
@@ -73,14 +70,14 @@ void BlurSheet(TArtSink& sink, const std::string& name, int w, int h, double px,
 ARTGEN_FAMILY(Digits) {
     const TColor white = Hex(0xFFFFFF), cream = Hex(0xFFE9B0);
     const TColor lime = Hex(0xF4FFB0), green = Hex(0x8AE04A);
-    Sheet(Sink, "Score", 15, 20, 19, white, Hex(0xFFD66A), 2.0);
-    BlurSheet(Sink, "ScoreBlur", 15, 25, 19, white, Hex(0xFFD66A), 2.0);
-    Sheet(Sink, "FruitGatherNumber", 15, 20, 19, lime, green, 2.0);
-    BlurSheet(Sink, "FruitGatherNumberBlur", 15, 25, 19, lime, green, 2.0);
-    Sheet(Sink, "LevelInfoDigit", 14, 18, 17, white, cream, 1.8);
+    Sheet(Sink, "Score", 19, white, Hex(0xFFD66A), 2.0);
+    BlurSheet(Sink, "ScoreBlur", 19, white, Hex(0xFFD66A), 2.0);
+    Sheet(Sink, "FruitGatherNumber", 19, lime, green, 2.0);
+    BlurSheet(Sink, "FruitGatherNumberBlur", 19, lime, green, 2.0);
+    Sheet(Sink, "LevelInfoDigit", 17, white, cream, 1.8);
     // Floating money: ten digits and a plus sign, golden.
     TTextStyle money = DigitStyle(22, Hex(0xFFF6C0), Hex(0xFFB21A), 2.2);
-    Sink.Sheet("MoneyEffect", "Images", 11, 1, 18, 24, [money](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MoneyEffect", [money](cairo_t* cr, const TCell& c) {
         Digit(cr, c.Index < 10 ? std::to_string(c.Index) : std::string("+"), c.W, c.H, money);
     });
 }

@@ -262,15 +262,9 @@ void Planter(cairo_t* cr, int piece, double w, double h) {
 } // namespace
 
 ARTGEN_FAMILY(Flowers) {
-    const char* folder = "Images";
-    Sink.Sheet("FlowersInside", folder, 6, 1, 46, 46,
-               [](cairo_t* cr, const TCell& c) { FlowerInBox(cr, c.Index + 1); });
-    Sink.Sheet("FlowersRooted", folder, 6, 1, 60, 60,
-               [](cairo_t* cr, const TCell& c) { FlowerRooted(cr, c.Index + 1, c.W, c.H); });
-    Sink.Sheet("FlowersBig", folder, 6, 1, 120, 120,
-               [](cairo_t* cr, const TCell& c) { FlowerBig(cr, c.Index + 1, c.W, c.H); });
-    Sink.Sheet("FlowerShine", folder, 1, 1, 202, 202,
-               [](cairo_t* cr, const TCell& c) { Shine(cr, c.W, c.H); });
-    Sink.Sheet("FlowerRoot", folder, 3, 1, 77, 72,
-               [](cairo_t* cr, const TCell& c) { Planter(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("FlowersInside", [](cairo_t* cr, const TCell& c) { FlowerInBox(cr, c.Index + 1); });
+    Sink.Sheet("FlowersRooted", [](cairo_t* cr, const TCell& c) { FlowerRooted(cr, c.Index + 1, c.W, c.H); });
+    Sink.Sheet("FlowersBig", [](cairo_t* cr, const TCell& c) { FlowerBig(cr, c.Index + 1, c.W, c.H); });
+    Sink.Sheet("FlowerShine", [](cairo_t* cr, const TCell& c) { Shine(cr, c.W, c.H); });
+    Sink.Sheet("FlowerRoot", [](cairo_t* cr, const TCell& c) { Planter(cr, c.Index, c.W, c.H); });
 }

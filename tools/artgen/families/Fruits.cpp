@@ -7,33 +7,31 @@
 #include "motifs/ObjectArt.h"
 
 ARTGEN_FAMILY(Fruits) {
-    const char* folder = "Images";
     // Sits in the opened box of the tile: a little smaller than the cell, resting low.
-    Sink.Sheet("FruitsInside", folder, 6, 1, 46, 46,
-               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 23, 22, 37); });
-    Sink.Sheet("FruitsEaten", folder, 6, 1, 46, 46, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("FruitsInside", [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 23, 22, 37); });
+    Sink.Sheet("FruitsEaten", [](cairo_t* cr, const TCell& c) {
         TFruitPose p;
         p.Eaten = true;
         DrawFruit(cr, c.Index + 1, 23, 22, 37, p);
     });
-    Sink.Sheet("FruitsOutside", folder, 6, 1, 48, 48,
+    Sink.Sheet("FruitsOutside",
                [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 24, 22.5, 39.5); });
-    Sink.Sheet("SwapEatenFruits", folder, 6, 1, 48, 48, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SwapEatenFruits", [](cairo_t* cr, const TCell& c) {
         TFruitPose p;
         p.Eaten = true;
         DrawFruit(cr, c.Index + 1, 24, 22.5, 39.5, p);
     });
-    Sink.Sheet("FruitsOutsideBig", folder, 6, 1, 52, 52,
+    Sink.Sheet("FruitsOutsideBig",
                [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 26, 24.75, 43.5); });
     // Slot pictures of the fruit gather panel: six fruits and the spider.
-    Sink.Sheet("FruitGather", folder, 7, 1, 50, 50, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("FruitGather", [](cairo_t* cr, const TCell& c) {
         if (c.Index < 6)
             DrawFruit(cr, c.Index + 1, 25, 24, 40);
         else
             DrawSpiderIcon(cr, 25, 25, 40);
     });
     // The same, lit up with a golden halo: shown when a slot reminds the player of itself.
-    Sink.Sheet("PulsingFruits", folder, 7, 1, 50, 50, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("PulsingFruits", [](cairo_t* cr, const TCell& c) {
         RadialGlow(cr, 25, 25, 15, 23.5, WithAlpha(Hex(0xFFF0A0), 0.95));
         TFruitPose p;
         p.Brightness = 0.12;
@@ -43,6 +41,5 @@ ARTGEN_FAMILY(Fruits) {
             DrawSpiderIcon(cr, 25, 25, 41);
         Sparkle(cr, 39, 10, 7, 0.9);
     });
-    Sink.Sheet("ComboFruit", folder, 6, 1, 60, 60,
-               [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 30, 28.5, 50); });
+    Sink.Sheet("ComboFruit", [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 30, 28.5, 50); });
 }

@@ -481,19 +481,19 @@ charkit::TFace SmallFace(int frame) {
 } // namespace
 
 ARTGEN_FAMILY(Garden) {
-    Sink.Jpeg("QuennaIslandBG", "Images/LateLoad", 800, 600, [](cairo_t* cr, const TCell&) {
+    Sink.Jpeg("QuennaIslandBG", [](cairo_t* cr, const TCell&) {
         Sky(cr);
         Island(cr);
         Vignette(cr, 800, 600, 0.3);
     });
-    Sink.Sheet("QuennaIslandBGTop", "Images", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("QuennaIslandBGTop", [](cairo_t* cr, const TCell& c) {
         cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
         cairo_clip(cr);
         Island(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         Vignette(cr, 800, 600, 0.3);
     });
-    Sink.Sheet("SmallQuenna", "Images", 6, 1, 110, 150, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SmallQuenna", [](cairo_t* cr, const TCell& c) {
         charkit::TProps props;
         std::vector<charkit::TPose> poses;
         for (int i = 0; i < 6; ++i) poses.push_back(SmallPose(i));

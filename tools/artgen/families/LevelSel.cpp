@@ -149,7 +149,7 @@ void Emblem(cairo_t* cr, double cx, double cy, double r, int n) {
 } // namespace
 
 ARTGEN_FAMILY(LevelSelection) {
-    Sink.Jpeg("LevelSelBG", "Images/LateLoad", 800, 600, [](cairo_t* cr, const TCell&) {
+    Sink.Jpeg("LevelSelBG", [](cairo_t* cr, const TCell&) {
         // Sky and far hills at the top, a wide sunny meadow where the level path lies.
         VerticalGradient(cr, 800, 0, 170, Hex(0x64BEF0), Hex(0xA8E2F8), Hex(0xE8F6E0), 0.6);
         Sun(cr, 120, 40, 26, 0.1);
@@ -287,7 +287,7 @@ ARTGEN_FAMILY(LevelSelection) {
         Bush(cr, 400, 615, 60, 41, Pal::Leaf, Hex(0xFF8FB8), 4);
         Vignette(cr, 800, 600, 0.35);
     });
-    Sink.Sheet("LevelSelBGTop", "Images", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LevelSelBGTop", [](cairo_t* cr, const TCell& c) {
         // Foreground vines framing the meadow at the screen's sides: each climbs from below the
         // bottom edge up the side and curls over at its top; every leaf grows from the stem on a
         // short stalk. A garland hangs along the top. A 1-px clear border.
@@ -339,7 +339,7 @@ ARTGEN_FAMILY(LevelSelection) {
         Vine(cr, 300, -4, 500, -4, 30, 2.5, 51);
         Flower(cr, 400, 22, 8, Pal::Coral, 5, 0.2);
     });
-    Sink.Sheet("LevelDot", "Images", 3, 1, 44, 44, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LevelDot", [](cairo_t* cr, const TCell& c) {
         double cx = c.W / 2, cy = c.H / 2;
         if (c.Index == 2) {
             cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 12, cx, cy, 20.5);
@@ -378,12 +378,12 @@ ARTGEN_FAMILY(LevelSelection) {
             DrawBody(cr, body, ls);
         }
     });
-    Sink.Sheet("LevelSelDotMedal", "Images", 3, 1, 40, 40,
+    Sink.Sheet("LevelSelDotMedal",
                [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 1.5, 14, c.Index, true); });
-    Sink.Sheet("LevelSelMedal", "Images", 3, 1, 56, 56,
+    Sink.Sheet("LevelSelMedal",
                [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 3, 20, c.Index, true); });
 
-    Sink.Sheet("IslandLogo", "Images", 1, 6, 280, 96, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("IslandLogo", [](cairo_t* cr, const TCell& c) {
         static const char* names[6] = {"Тропический остров", "Радужный остров", "Остров джунглей",
                                        "Цветочный остров",   "Остров фантазий", "Сад Квенны"};
         Plaque(cr, -20, -20, c.W + 2, 94, 26);
@@ -393,7 +393,7 @@ ARTGEN_FAMILY(LevelSelection) {
         LeafSprig(cr, c.W - 22, 62, M_PI * 0.3, 18, 3, 70 + c.Index);
     });
 
-    Sink.Sheet("LevelSelInfoPanel", "Images", 1, 1, 330, 150, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LevelSelInfoPanel", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "");
         TTextStyle ts = CaptionStyle(2);
         ts.Font = LetterFace + " " + std::to_string(19 * 0.75);
@@ -410,7 +410,7 @@ ARTGEN_FAMILY(LevelSelection) {
         // A round frame behind the objective logo at +(36,54).
         Slot(cr, 30, 48, 72, 72, 36);
     });
-    Sink.Sheet("LevelSelLevelInfo", "Images", 10, 1, 16, 24, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LevelSelLevelInfo", [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(1.8);
         ts.FillBottom = Pal::Gold;
         ts.Font = LetterFace + " " + std::to_string(22 * 0.75);
@@ -419,7 +419,7 @@ ARTGEN_FAMILY(LevelSelection) {
         DrawTextSqueezed(cr, std::string(1, char('0' + c.Index)), 1.5 + w / 2, c.H / 2, 1.5, 1.5, c.W - 1.5,
                          c.H - 1.5, ts);
     });
-    Sink.Sheet("LevelSelPanelCaps", "Images", 1, 4, 116, 24, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LevelSelPanelCaps", [](cairo_t* cr, const TCell& c) {
         static const char* caps[4] = {"Не пройден", "Время", "На скорость!", "Испытание!"};
         TTextStyle ts = CaptionStyle(1.6);
         if (c.Index >= 2) ts.FillBottom = c.Index == 2 ? Hex(0xFFB060) : Hex(0xFF8A8A);
@@ -444,7 +444,7 @@ ARTGEN_FAMILY(LevelSelection) {
             }
         }
     });
-    Sink.Sheet("LevelSelTimeScore", "Images", 10, 1, 10, 16, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LevelSelTimeScore", [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(1.4);
         ts.FillBottom = Hex(0xFFE9A0);
         ts.Shadow = false;
@@ -452,7 +452,7 @@ ARTGEN_FAMILY(LevelSelection) {
         DrawTextSqueezed(cr, std::string(1, char('0' + c.Index)), c.W / 2, c.H / 2, 1.5, 1.5, c.W - 1.5,
                          c.H - 1.5, ts);
     });
-    Sink.Sheet("QuenShortcutPanel", "Images", 1, 1, 174, 44, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("QuenShortcutPanel", [](cairo_t* cr, const TCell& c) {
         // its bottom edge is the screen's; a clear pixel round the other sides
         Plaque(cr, 3, 3, c.W - 8, 60, 18);
         Slot(cr, 10, 5, 152, 37, 16);

@@ -308,21 +308,17 @@ void TileFrame(cairo_t* cr, int frame) {
 } // namespace
 
 ARTGEN_FAMILY(Lockers) {
-    const char* folder = "Images";
-    Sink.Sheet("Lockers", folder, 3, 3, 58, 56, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("Lockers", [](cairo_t* cr, const TCell& c) {
         int colour = c.Col + 1;
         if (c.Row == 0)
             DrawClosedLocker(cr, colour, LockerOX, LockerOY);
         else
             DrawOpenedBox(cr, colour, LockerOX, LockerOY, c.Row == 2 ? 0.85 : 0);
     });
-    Sink.Sheet("LockerDoors", folder, 3, 1, 50, 50,
+    Sink.Sheet("LockerDoors",
                [](cairo_t* cr, const TCell& c) { DrawLockerFront(cr, c.Index + 1, DoorsOX, DoorsOY); });
-    Sink.Sheet("LockerCrack", folder, 6, 1, 46, 46, [](cairo_t* cr, const TCell& c) { Crack(cr, c.Index); });
-    Sink.Sheet("LockerPieces", folder, 6, 3, 34, 34,
-               [](cairo_t* cr, const TCell& c) { Piece(cr, c.Row + 1, c.Col, c.W, c.H); });
-    Sink.Sheet("SpecialLockerMark", folder, 6, 1, 64, 64,
-               [](cairo_t* cr, const TCell& c) { SpecialMark(cr, c.Index); });
-    Sink.Sheet("LockerFrame", folder, 18, 1, 60, 68,
-               [](cairo_t* cr, const TCell& c) { TileFrame(cr, c.Index); });
+    Sink.Sheet("LockerCrack", [](cairo_t* cr, const TCell& c) { Crack(cr, c.Index); });
+    Sink.Sheet("LockerPieces", [](cairo_t* cr, const TCell& c) { Piece(cr, c.Row + 1, c.Col, c.W, c.H); });
+    Sink.Sheet("SpecialLockerMark", [](cairo_t* cr, const TCell& c) { SpecialMark(cr, c.Index); });
+    Sink.Sheet("LockerFrame", [](cairo_t* cr, const TCell& c) { TileFrame(cr, c.Index); });
 }

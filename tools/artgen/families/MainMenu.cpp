@@ -58,7 +58,7 @@ void Knot(cairo_t* cr, double x, double y, double h) {
 } // namespace
 
 ARTGEN_FAMILY(MainMenu) {
-    Sink.Sheet("WelcomePanel", "Images/Menu", 1, 1, 270, 64, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("WelcomePanel", [](cairo_t* cr, const TCell& c) {
         // A board hanging from the top edge of the screen, its top edge above the picture.
         // It touches only the screen's edges (left and top): its shadow and ornaments end a pixel
         // inside the right and bottom sides.
@@ -73,7 +73,7 @@ ARTGEN_FAMILY(MainMenu) {
         Flower(cr, c.W - 17, 10, 7, Pal::Coral, 5, 0.4);
     });
 
-    Sink.Sheet("MenuPanel", "Images/Menu", 1, 1, 225, 431, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MenuPanel", [](cairo_t* cr, const TCell& c) {
         // It reaches the screen's right and bottom edges; the top and the left keep a clear pixel.
         const double left = 14, right = 211;
         // The crossbar on top, between the posts.
@@ -111,7 +111,7 @@ ARTGEN_FAMILY(MainMenu) {
                 Leaf(cr, px + (i - 2) * 2, c.H + 2, -M_PI / 2 + (i - 2) * 0.25, 13, Pal::Leaf);
     });
 
-    Sink.Sheet("MenuPanel_Top", "Images/Menu", 1, 1, 270, 170, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MenuPanel_Top", [](cairo_t* cr, const TCell& c) {
         // Two ropes from the top edge hold an arched board carrying the title.
         Rope(cr, 46, 0, 52, 34, 4);
         Rope(cr, c.W - 46, 0, c.W - 52, 34, 4);

@@ -291,7 +291,7 @@ void Digit(cairo_t* cr, const TCell& c, int digit, double size, TColor top, TCol
 } // namespace
 
 ARTGEN_FAMILY(Map) {
-    Sink.Jpeg("MapBG", "Images/LateLoad", 800, 600, [](cairo_t* cr, const TCell&) {
+    Sink.Jpeg("MapBG", [](cairo_t* cr, const TCell&) {
         // Deep sea with lighter water towards the middle, where the islands lie.
         cairo_pattern_t* g = cairo_pattern_create_radial(420, 330, 60, 420, 330, 560);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.80, 0.86);
@@ -374,12 +374,10 @@ ARTGEN_FAMILY(Map) {
         Vignette(cr, 800, 600, 0.45);
     });
 
-    const int sizes[6][2] = {{200, 170}, {200, 150}, {170, 120}, {180, 140}, {195, 230}, {140, 80}};
     for (int n = 1; n <= 6; ++n)
-        Sink.Sheet("MapIsland" + std::to_string(n), "Images", 1, 1, sizes[n - 1][0], sizes[n - 1][1],
-                   [n](cairo_t* cr, const TCell& c) { Island(cr, c, n); });
+        Sink.Sheet("MapIsland" + std::to_string(n), [n](cairo_t* cr, const TCell& c) { Island(cr, c, n); });
 
-    Sink.Sheet("IslandNames", "Images", 1, 6, 150, 56, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("IslandNames", [](cairo_t* cr, const TCell& c) {
         static const char* names[6] = {"Тропики", "Радуга", "Джунгли", "Цветы", "Фантазия", "Сад Квенны"};
         TTextStyle ts = CaptionStyle(2.4);
         ts.Font = LetterFace + " " + std::to_string(18 * 0.75);
@@ -390,7 +388,7 @@ ARTGEN_FAMILY(Map) {
         FitText(cr, names[c.Index], c.W / 2, 28, pw - 16, ph, 18, ts);
     });
 
-    Sink.Sheet("MapArrow", "Images", 18, 1, 50, 60, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MapArrow", [](cairo_t* cr, const TCell& c) {
         double t = c.Index / 18.0 * 2 * M_PI;
         double bob = (1 - std::cos(t)) * 6; // 0 .. 12
         double squash = 1 + 0.06 * std::cos(t);
@@ -416,7 +414,7 @@ ARTGEN_FAMILY(Map) {
         cairo_restore(cr);
     });
 
-    Sink.Sheet("MapTitle", "Images", 1, 1, 460, 64, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MapTitle", [](cairo_t* cr, const TCell& c) {
         // A ribbon banner with folded ends.
         for (int s = -1; s <= 1; s += 2) {
             double ex = c.W / 2 + s * (c.W / 2 - 52);
@@ -450,19 +448,18 @@ ARTGEN_FAMILY(Map) {
     });
 
     for (int side = 0; side < 2; ++side)
-        Sink.Sheet(side == 0 ? "CornerLeftPanel" : "CornerRightPanel", "Images", 1, 1, 125, 81,
-                   [side](cairo_t* cr, const TCell& c) {
-                       // A wooden board leaning into its corner; its outer edges run off the screen,
-                       // its inner edges, shadow and sprig end a pixel inside the picture.
-                       double x = side == 0 ? -20 : 7, w = c.W + 13;
-                       Plaque(cr, x, 16, w, 90, 22);
-                       Slot(cr, side == 0 ? 5 : 14, 27, 106, 50, 16);
-                       double lx = side == 0 ? c.W - 24 : 24;
-                       LeafSprig(cr, lx, 24, side == 0 ? -1.3 : -M_PI + 1.3, 18, 4, 60 + side);
-                       Flower(cr, lx, 23, 8, side == 0 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
-                   });
+        Sink.Sheet(side == 0 ? "CornerLeftPanel" : "CornerRightPanel", [side](cairo_t* cr, const TCell& c) {
+            // A wooden board leaning into its corner; its outer edges run off the screen,
+            // its inner edges, shadow and sprig end a pixel inside the picture.
+            double x = side == 0 ? -20 : 7, w = c.W + 13;
+            Plaque(cr, x, 16, w, 90, 22);
+            Slot(cr, side == 0 ? 5 : 14, 27, 106, 50, 16);
+            double lx = side == 0 ? c.W - 24 : 24;
+            LeafSprig(cr, lx, 24, side == 0 ? -1.3 : -M_PI + 1.3, 18, 4, 60 + side);
+            Flower(cr, lx, 23, 8, side == 0 ? Pal::Coral : Hex(0xFFB3D9), 5, 0.3);
+        });
 
-    Sink.Sheet("MoneyPanel", "Images", 1, 1, 157, 60, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MoneyPanel", [](cairo_t* cr, const TCell& c) {
         // flush with the screen's top and right edges; a clear pixel on the left and below
         Plaque(cr, 3, -20, c.W + 10, 74, 20);
         Slot(cr, 36, 14, 116, 32, 12);
@@ -470,10 +467,10 @@ ARTGEN_FAMILY(Map) {
         Leaf(cr, 7, 47, 0.5, 10, Pal::Leaf);
         Leaf(cr, 10, 45, 1.1, 8, Pal::LeafLight);
     });
-    Sink.Sheet("Money", "Images", 10, 1, 15, 20, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("Money", [](cairo_t* cr, const TCell& c) {
         Digit(cr, c, c.Index, 18, Hex(0xFFF4B0), Pal::Gold, false);
     });
-    Sink.Sheet("MoneyBlur", "Images", 3, 1, 15, 25, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MoneyBlur", [](cairo_t* cr, const TCell& c) {
         // A digit rolling past, smeared along its motion: bright gold streaks that fade at both
         // ends, three phases of the roll.
         TTextStyle ts;
@@ -510,13 +507,13 @@ ARTGEN_FAMILY(Map) {
         cairo_pattern_destroy(fade);
     });
     // The drifting clouds of the map, the level selection and the garden: two kinds.
-    Sink.Sheet("MovingClouds", "Images", 1, 2, 240, 100, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("MovingClouds", [](cairo_t* cr, const TCell& c) {
         if (c.Index == 0)
             Cloud(cr, c.W / 2, c.H / 2 + 8, c.W - 24, c.H - 24, 91, 0.95);
         else
             Cloud(cr, c.W / 2, c.H / 2 + 10, c.W * 0.7, c.H * 0.6, 92, 0.9);
     });
-    Sink.Sheet("InGameMenuButton", "Images", 3, 1, 60, 30, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("InGameMenuButton", [](cairo_t* cr, const TCell& c) {
         WoodButton(cr, c, TCaption{"Меню", 14, 6}, plWood, blThree, 4);
     });
 }

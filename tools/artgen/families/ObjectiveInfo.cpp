@@ -97,13 +97,12 @@ void SetDescription(cairo_t* cr, const std::string& text, const TCell& c, double
 } // namespace
 
 ARTGEN_FAMILY(ObjectiveInfo) {
-    Sink.Sheet("ObjInfoShadow", "Images", 1, 1, 308, 200,
-               [](cairo_t* cr, const TCell& c) { Backdrop(cr, c.W, c.H); });
-    Sink.Sheet("ObjInfoLogo", "Images", 7, 1, 100, 100, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ObjInfoShadow", [](cairo_t* cr, const TCell& c) { Backdrop(cr, c.W, c.H); });
+    Sink.Sheet("ObjInfoLogo", [](cairo_t* cr, const TCell& c) {
         RadialGlow(cr, 50, 50, 36, 48.5, Hex(0xFFF0A0, 0.6));
         DrawObjectiveEmblem(cr, c.Index, 50, 49, 88);
     });
-    Sink.Sheet("ObjInfoTitle", "Images", 1, 7, 306, 40, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ObjInfoTitle", [](cairo_t* cr, const TCell& c) {
         TTextStyle ts;
         ts.Fill = Hex(0xFFFFD0);
         ts.FillBottom = Hex(0xFFB82A);
@@ -117,7 +116,7 @@ ARTGEN_FAMILY(ObjectiveInfo) {
         ts.Font = LetterFace + " " + std::to_string(size * 0.75);
         DrawText(cr, TitleOf(c.Index), c.W / 2, c.H / 2, ts);
     });
-    Sink.Sheet("ObjInfoDesc", "Images", 1, 7, 304, 100, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ObjInfoDesc", [](cairo_t* cr, const TCell& c) {
         SetDescription(cr,
                        GameText("Objectives.txt", std::string(Keys[c.Index]) + "Desc", Descriptions[c.Index]),
                        c, 13 / 0.75);

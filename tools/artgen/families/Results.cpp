@@ -132,7 +132,7 @@ void Fairy(cairo_t* cr, const TCell& c) {
 } // namespace
 
 ARTGEN_FAMILY(Results) {
-    Sink.Sheet("StageResultWindow", "Images", 1, 1, 330, 360, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("StageResultWindow", [](cairo_t* cr, const TCell& c) {
         // the title band is left empty: the game writes the window's title in its own font
         MenuWindow(cr, c.W, c.H, "", 20);
         // a sunlit spot where the medal lands
@@ -152,7 +152,7 @@ ARTGEN_FAMILY(Results) {
             cairo_stroke(cr);
         }
     });
-    Sink.Sheet("StageResultCaps", "Images", 1, 1, 160, 132, [](cairo_t* cr, const TCell&) {
+    Sink.Sheet("StageResultCaps", [](cairo_t* cr, const TCell&) {
         static const char* keys[4] = {"PlayingTime", "BestTime", "LevelScore", "MoneyBonus"};
         static const char* fallback[4] = {"Время:", "Рекорд:", "Очки:", "Бонус:"};
         for (int i = 0; i < 4; ++i) {
@@ -164,15 +164,13 @@ ARTGEN_FAMILY(Results) {
             DrawText(cr, row, 4 + w / 2, 16 + i * 33, ts);
         }
     });
-    Sink.Sheet("ResultMedals", "Images", 3, 1, 70, 70,
-               [](cairo_t* cr, const TCell& c) { Medal(cr, c.Index, c.W, c.H); });
-    Sink.Sheet("MedalShine", "Images", 3, 1, 110, 110,
-               [](cairo_t* cr, const TCell& c) { MedalShine(cr, c.Index, c.W, c.H); });
-    Sink.Sheet("NewBestTimeText", "Images", 1, 1, 160, 32, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ResultMedals", [](cairo_t* cr, const TCell& c) { Medal(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("MedalShine", [](cairo_t* cr, const TCell& c) { MedalShine(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("NewBestTimeText", [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(2.4);
         ts.Fill = Hex(0xFFFFC0);
         ts.FillBottom = Hex(0xFFA81A);
         DrawTextInBox(cr, GameText("Results.txt", "NewBestTime", "Новый рекорд!"), c.W, c.H, 24, ts);
     });
-    Sink.Sheet("VevuScoring", "Images", 3, 2, 64, 64, [](cairo_t* cr, const TCell& c) { Fairy(cr, c); });
+    Sink.Sheet("VevuScoring", [](cairo_t* cr, const TCell& c) { Fairy(cr, c); });
 }

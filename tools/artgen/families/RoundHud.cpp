@@ -408,13 +408,12 @@ void Bubble(cairo_t* cr, int frame, double w) {
 } // namespace
 
 ARTGEN_FAMILY(RoundHud) {
-    const char* folder = "Images";
-    Sink.Sheet("LeftPanel", folder, 1, 1, 170, 600, [](cairo_t* cr, const TCell&) { SidePanel(cr); });
-    Sink.Sheet("TubeTimer", folder, 1, 1, 59, 365, [](cairo_t* cr, const TCell&) { TimerTube(cr); });
-    Sink.Sheet("TubeTimerEnergy", folder, 1, 1, 24, 332, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LeftPanel", [](cairo_t* cr, const TCell&) { SidePanel(cr); });
+    Sink.Sheet("TubeTimer", [](cairo_t* cr, const TCell&) { TimerTube(cr); });
+    Sink.Sheet("TubeTimerEnergy", [](cairo_t* cr, const TCell& c) {
         Liquid(cr, c.W, c.H, true, Hex(0x7AF0FF), Hex(0x1A8AD8), 51);
     });
-    Sink.Sheet("TubeTimerMask", folder, 1, 2, 24, 332, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("TubeTimerMask", [](cairo_t* cr, const TCell& c) {
         if (c.Index == 0) { // the empty inside of the tube
             RoundedRectPath(cr, 0, 0, c.W, c.H, c.W / 2);
             cairo_set_source_rgba(cr, 0.05, 0.1, 0.15, 0.55);
@@ -426,10 +425,9 @@ ARTGEN_FAMILY(RoundHud) {
             Highlight(cr, c.W * 0.3, 14, 4, 10, 0, 0.8);
         }
     });
-    Sink.Sheet("TubeBubble", folder, 2, 1, 12, 12,
-               [](cairo_t* cr, const TCell& c) { Bubble(cr, c.Index, c.W); });
-    Sink.Sheet("ProgressTubeBG", folder, 1, 1, 360, 48, [](cairo_t* cr, const TCell&) { ProgressBack(cr); });
-    Sink.Sheet("ProgressTubeEnergy", folder, 1, 1, 337, 25, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("TubeBubble", [](cairo_t* cr, const TCell& c) { Bubble(cr, c.Index, c.W); });
+    Sink.Sheet("ProgressTubeBG", [](cairo_t* cr, const TCell&) { ProgressBack(cr); });
+    Sink.Sheet("ProgressTubeEnergy", [](cairo_t* cr, const TCell& c) {
         Liquid(cr, c.W, c.H, false, Hex(0xFFE04A), Hex(0xF0641A), 52);
         // the bright leading edge at the right end, which shows first as the tube fills
         cairo_pattern_t* g = cairo_pattern_create_linear(c.W - 24, 0, c.W, 0);
@@ -440,14 +438,14 @@ ARTGEN_FAMILY(RoundHud) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     });
-    Sink.Sheet("ProgressTubeEdgeCovers", folder, 2, 1, 15, 29, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ProgressTubeEdgeCovers", [](cairo_t* cr, const TCell& c) {
         BrassCap(cr, 2, 2, 10, 23, 4.5);
         EllipsePath(cr, 7.5, 14.5, 2, 2);
         SetColor(cr, Hex(0x7A4A0A));
         cairo_fill(cr);
         (void)c;
     });
-    Sink.Sheet("ProgressTubeGlass", folder, 1, 1, 326, 21, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ProgressTubeGlass", [](cairo_t* cr, const TCell& c) {
         RoundedRectPath(cr, 6, 3, c.W - 12, 4, 2);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
         cairo_fill(cr);
@@ -456,10 +454,8 @@ ARTGEN_FAMILY(RoundHud) {
         cairo_fill(cr);
         for (int i = 0; i < 4; ++i) Highlight(cr, 30 + i * 85, 6, 10, 2.5, 0, 0.6);
     });
-    Sink.Sheet("FruitPanel", folder, 1, 4, 124, 72,
-               [](cairo_t* cr, const TCell& c) { FruitPanelPiece(cr, c.Index, c.W, c.H); });
-    Sink.Sheet("FruitGatherLeftDone", folder, 1, 2, 20, 20,
-               [](cairo_t* cr, const TCell& c) { LeftDoneMark(cr, c.Index); });
-    Sink.Sheet("ObjectiveLogo", folder, 7, 1, 60, 60,
+    Sink.Sheet("FruitPanel", [](cairo_t* cr, const TCell& c) { FruitPanelPiece(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("FruitGatherLeftDone", [](cairo_t* cr, const TCell& c) { LeftDoneMark(cr, c.Index); });
+    Sink.Sheet("ObjectiveLogo",
                [](cairo_t* cr, const TCell& c) { DrawObjectiveEmblem(cr, c.Index, 30, 29.5, 54); });
 }

@@ -152,12 +152,9 @@ void Wave(cairo_t* cr, int frame, double w, double h) {
 } // namespace
 
 ARTGEN_FAMILY(Shuffle) {
-    const char* folder = "Images";
-    Sink.Sheet("ShuffleButton", folder, 3, 1, 89, 87, [](cairo_t* cr, const TCell& c) { Orb(cr, c.Index); });
-    Sink.Sheet("ShuffleButtonLiquid", folder, 1, 1, 68, 62,
+    Sink.Sheet("ShuffleButton", [](cairo_t* cr, const TCell& c) { Orb(cr, c.Index); });
+    Sink.Sheet("ShuffleButtonLiquid",
                [](cairo_t* cr, const TCell& c) { Potion(cr, c.W / 2, c.H / 2, c.W / 2, c.H / 2, 0); });
-    Sink.Sheet("ShuffleWave", folder, 1, 6, 28, 10,
-               [](cairo_t* cr, const TCell& c) { Wave(cr, c.Index, c.W, c.H); });
-    Sink.Sheet("ShuffleEdgeCover", folder, 2, 1, 89, 87,
-               [](cairo_t* cr, const TCell& c) { Cover(cr, c.Index); });
+    Sink.Sheet("ShuffleWave", [](cairo_t* cr, const TCell& c) { Wave(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("ShuffleEdgeCover", [](cairo_t* cr, const TCell& c) { Cover(cr, c.Index); });
 }

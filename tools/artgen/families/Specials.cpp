@@ -146,35 +146,30 @@ void HammerSwing(cairo_t* cr, int frame) {
 } // namespace
 
 ARTGEN_FAMILY(Specials) {
-    const char* folder = "Images";
-    Sink.Sheet("UniFruitInside", folder, 6, 1, 46, 46,
+    Sink.Sheet("UniFruitInside",
                [](cairo_t* cr, const TCell& c) { DrawUniBubble(cr, c.Index + 1, 23, 22.5, 17.5); });
-    Sink.Sheet("FruitBlastersInside", folder, 6, 1, 46, 46,
+    Sink.Sheet("FruitBlastersInside",
                [](cairo_t* cr, const TCell& c) { DrawBlasterOrb(cr, c.Index + 1, 22.5, 22, 17); });
-    Sink.Sheet("FruitBlasterBlur", folder, 6, 1, 86, 88,
+    Sink.Sheet("FruitBlasterBlur",
                [](cairo_t* cr, const TCell& c) { BlasterBlur(cr, c.Index + 1, c.W, c.H); });
-    Sink.Sheet("FruitBlasterWave", folder, 7, 1, 90, 90,
-               [](cairo_t* cr, const TCell& c) { BlasterWave(cr, c.Index, c.W, c.H); });
+    Sink.Sheet("FruitBlasterWave", [](cairo_t* cr, const TCell& c) { BlasterWave(cr, c.Index, c.W, c.H); });
     // Drawn 4 px right of and 7 px below the tile corner: the bomb hangs on the fruit's lower right.
     // The pattern reaches further right and down than the tile so the fuse's flame and the bomb's
     // shadow fit in it.
-    Sink.Sheet("FruitBomb", folder, 6, 1, 50, 42,
-               [](cairo_t* cr, const TCell& c) { DrawBomb(cr, 27, 25, 7.5, c.Index); });
-    Sink.Sheet("BombParticle", folder, 5, 2, 32, 32,
-               [](cairo_t* cr, const TCell& c) { BombParticle(cr, c.Col, c.Row, c.W, c.H); });
-    Sink.Sheet("Hammer", folder, 1, 1, 46, 46, [](cairo_t* cr, const TCell&) {
+    Sink.Sheet("FruitBomb", [](cairo_t* cr, const TCell& c) { DrawBomb(cr, 27, 25, 7.5, c.Index); });
+    Sink.Sheet("BombParticle", [](cairo_t* cr, const TCell& c) { BombParticle(cr, c.Col, c.Row, c.W, c.H); });
+    Sink.Sheet("Hammer", [](cairo_t* cr, const TCell&) {
         SoftShadow(
             cr, [](cairo_t* c) { EllipsePath(c, 24, 38, 15, 4); }, 0, 0, 2, 0.35);
         DrawHammer(cr, 38, 40, -2.3, 28);
     });
-    Sink.Sheet("HammerHitting", folder, 9, 1, 124, 110,
-               [](cairo_t* cr, const TCell& c) { HammerSwing(cr, c.Index); });
-    Sink.Sheet("SmallToolIcons", folder, 3, 1, 46, 46, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("HammerHitting", [](cairo_t* cr, const TCell& c) { HammerSwing(cr, c.Index); });
+    Sink.Sheet("SmallToolIcons", [](cairo_t* cr, const TCell& c) {
         if (c.Index == 0) DrawMagicKey(cr, 23, 23, 34, 0);
         if (c.Index == 1) DrawBroom(cr, 23, 22, 32, 0);
         if (c.Index == 2) DrawAerosol(cr, 23, 25, 34, 0);
     });
-    Sink.Sheet("FlowingToolIcons", folder, 3, 1, 46, 46, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("FlowingToolIcons", [](cairo_t* cr, const TCell& c) {
         RadialGlow(cr, 23, 23, 12, 21.5, WithAlpha(Hex(0xFFF4B0), 0.8));
         if (c.Index == 0) DrawMagicKey(cr, 23, 23, 36, 0);
         if (c.Index == 1) DrawBroom(cr, 23, 22, 34, 0);

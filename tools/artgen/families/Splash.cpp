@@ -70,12 +70,10 @@ void Heroine(cairo_t* cr) {
     charkit::DrawFigure(cr, charkit::Quenna(), HeroPose(), HeroFace(), props, HeroX, HeroY, HeroH);
 }
 
-// The wash: SplashWave is WaveH high, drawn at y = WaveY.
-const int WaveH = 84;
+// The wash: SplashWave is drawn at y = WaveY.
 const double WaveY = 412;
 
-// The ponytail sheet: cells of HairW x HairH with the tie at (HairTieX, HairTieY).
-const int HairW = 124, HairH = 156;
+// The ponytail sheet: the tie sits at (HairTieX, HairTieY) in each pattern.
 const double HairTieX = 36.3, HairTieY = 31.46;
 
 // The florist: a garden fairy in an apron, hovering with her watering can.
@@ -323,16 +321,14 @@ void StudioMark(cairo_t* cr, bool second) {
 } // namespace
 
 ARTGEN_FAMILY(Splash) {
-    Sink.Jpeg("WhiteRect", "Images/Logo", 400, 300, [](cairo_t* cr, const TCell&) {
+    Sink.Jpeg("WhiteRect", [](cairo_t* cr, const TCell&) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
     });
-    Sink.Jpeg("CompanyLogo1", "Images/Logo", 800, 600,
-              [](cairo_t* cr, const TCell&) { StudioMark(cr, false); });
-    Sink.Jpeg("CompanyLogo2", "Images/Logo", 800, 600,
-              [](cairo_t* cr, const TCell&) { StudioMark(cr, true); });
+    Sink.Jpeg("CompanyLogo1", [](cairo_t* cr, const TCell&) { StudioMark(cr, false); });
+    Sink.Jpeg("CompanyLogo2", [](cairo_t* cr, const TCell&) { StudioMark(cr, true); });
 
-    Sink.Jpeg("SplashBG", "Images/Splash", 800, 600, [](cairo_t* cr, const TCell&) {
+    Sink.Jpeg("SplashBG", [](cairo_t* cr, const TCell&) {
         VerticalGradient(cr, 800, 0, 300, Hex(0x4FB0EE), Hex(0xA8E0F8), Hex(0xFFEBC0), 0.6);
         Sun(cr, 560, 110, 34, 0.12);
         // Far islands on the horizon.
@@ -392,13 +388,13 @@ ARTGEN_FAMILY(Splash) {
         Vignette(cr, 800, 600, 0.35);
     });
 
-    Sink.Sheet("SplashCloud1", "Images/Splash", 1, 1, 260, 110,
+    Sink.Sheet("SplashCloud1",
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 8, c.W - 20, c.H - 20, 1); });
-    Sink.Sheet("SplashCloud2", "Images/Splash", 1, 1, 200, 90,
+    Sink.Sheet("SplashCloud2",
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 6, c.W - 16, c.H - 16, 2); });
-    Sink.Sheet("SplashCloud3", "Images/Splash", 1, 1, 150, 70,
+    Sink.Sheet("SplashCloud3",
                [](cairo_t* cr, const TCell& c) { Cloud(cr, c.W / 2, c.H / 2 + 5, c.W - 14, c.H - 14, 3); });
-    Sink.Sheet("SplashFront", "Images/Splash", 1, 1, 800, 600, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SplashFront", [](cairo_t* cr, const TCell& c) {
         // The beach's standing objects alone, with the background's vignette on them; a 1-px clear
         // border (SplashBG holds the same objects, so nothing is missing at the screen's edge).
         cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
@@ -407,7 +403,7 @@ ARTGEN_FAMILY(Splash) {
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         Vignette(cr, 800, 600, 0.35);
     });
-    Sink.Sheet("SplashWave", "Images/Splash", 1, 1, 800, WaveH, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SplashWave", [](cairo_t* cr, const TCell& c) {
         // The wash running up the beach: a clear sheet of water that fades into the sea above and ends
         // on the sand in a wavy line of foam, with a fainter line where the last wave drew back. It
         // follows the shore of SplashBG (the splash draws it at y = WaveY, rocking a few pixels).
@@ -472,15 +468,14 @@ ARTGEN_FAMILY(Splash) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     });
-    Sink.Sheet("SplashWaterBlink", "Images/Splash", 1, 1, 32, 32,
+    Sink.Sheet("SplashWaterBlink",
                [](cairo_t* cr, const TCell& c) { Sparkle(cr, c.W / 2, c.H / 2, 15, 1.0); });
-    Sink.Sheet("SplashQuenna", "Images/Splash", 1, 1, 170, 300,
-               [](cairo_t* cr, const TCell&) { Heroine(cr); });
-    Sink.Sheet("SplashQuennaHair", "Images/Splash", 2, 1, HairW, HairH, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SplashQuenna", [](cairo_t* cr, const TCell&) { Heroine(cr); });
+    Sink.Sheet("SplashQuennaHair", [](cairo_t* cr, const TCell& c) {
         // Frame 0 hangs at rest, frame 1 has its tip flicked out; the tie sits at (HairTieX, HairTieY).
         charkit::DrawPonytail(cr, charkit::Quenna(), c.Index == 0 ? 0.0 : 0.35, HairTieX, HairTieY, HeroH);
     });
-    Sink.Sheet("SplashFloristSign", "Images/Splash", 1, 1, 180, 80, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SplashFloristSign", [](cairo_t* cr, const TCell& c) {
         // A small gallows of two posts and a crossbar whose posts run down into their feet on the
         // awning (painted with the kiosk), the board hanging from the bar by two ropes knotted at both
         // ends.
@@ -510,9 +505,8 @@ ARTGEN_FAMILY(Splash) {
         Flower(cr, 30, 34, 8, Pal::Coral, 5, 0.2);
         Flower(cr, c.W - 30, 34, 7, Hex(0xFFB3D9), 5, 0.7);
     });
-    Sink.Sheet("SplashFlorist", "Images/Splash", 1, 1, 130, 170,
-               [](cairo_t* cr, const TCell& c) { Florist(cr, c); });
-    Sink.Sheet("SplashLogo", "Images/Splash", 1, 1, 440, 200, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("SplashFlorist", [](cairo_t* cr, const TCell& c) { Florist(cr, c); });
+    Sink.Sheet("SplashLogo", [](cairo_t* cr, const TCell& c) {
         // A leafy wreath behind the title.
         for (int i = 0; i < 14; ++i) {
             double a = M_PI + (i + 0.5) * M_PI / 14;
@@ -525,7 +519,7 @@ ARTGEN_FAMILY(Splash) {
     });
 
     // Loading bar.
-    Sink.Sheet("LoadingBarBG", "Images/Splash", 1, 1, 304, 70, [](cairo_t* cr, const TCell&) {
+    Sink.Sheet("LoadingBarBG", [](cairo_t* cr, const TCell&) {
         // board, shadow and ornaments keep a clear pixel round the picture
         Plaque(cr, 4, 22, 294, 42, 20);
         Slot(cr, 21, 38, 262, 18, 8);
@@ -537,7 +531,7 @@ ARTGEN_FAMILY(Splash) {
         Flower(cr, 13, 27, 7, Pal::Coral, 5, 0.2);
         Flower(cr, 291, 27, 7, Hex(0xFFB3D9), 5, 0.6);
     });
-    Sink.Sheet("LoadingBarFill", "Images/Splash", 1, 1, 262, 18, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LoadingBarFill", [](cairo_t* cr, const TCell& c) {
         RoundedRectPath(cr, 0, 0, c.W, c.H, 8);
         cairo_clip(cr);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, c.W, 0);
@@ -565,7 +559,7 @@ ARTGEN_FAMILY(Splash) {
         cairo_paint(cr);
         cairo_pattern_destroy(s);
     });
-    Sink.Sheet("LoadingBarFillEdge", "Images/Splash", 4, 1, 12, 18, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LoadingBarFillEdge", [](cairo_t* cr, const TCell& c) {
         // A bright bead at the end of the fill that grows and warms as loading advances.
         static const uint32_t tints[4] = {0xB8F06A, 0xE0F060, 0xFFE060, 0xFFF4B0};
         double r = 2.6 + c.Index * 0.55; // bead, glow and sparkle end inside the 12 px cell
@@ -580,7 +574,7 @@ ARTGEN_FAMILY(Splash) {
         cairo_pattern_destroy(g);
         Sparkle(cr, c.W / 2, c.H / 2, std::min(4.6, r + 1.5), 0.8);
     });
-    Sink.Sheet("LoadingBarCover", "Images/Splash", 1, 1, 284, 32, [](cairo_t* cr, const TCell&) {
+    Sink.Sheet("LoadingBarCover", [](cairo_t* cr, const TCell&) {
         // A wooden rim round the fill's window (11, 7) .. (273, 25).
         auto ring = [](cairo_t* k) {
             RoundedRectPath(k, 2, 2, 280, 28, 13);
@@ -614,7 +608,7 @@ ARTGEN_FAMILY(Splash) {
             DrawBody(cr, nail, ns);
         }
     });
-    Sink.Sheet("LoadingBarGlass", "Images/Splash", 1, 1, 256, 10, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("LoadingBarGlass", [](cairo_t* cr, const TCell& c) {
         RoundedRectPath(cr, 2, 1, c.W - 4, 6, 3);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 1, 0, 7);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.6);
@@ -623,8 +617,6 @@ ARTGEN_FAMILY(Splash) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     });
-    Sink.Sheet("LoadingText", "Images/Splash", 1, 1, 166, 32,
-               [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 24); });
-    Sink.Sheet("LoadingClickAnywhere", "Images/Splash", 1, 1, 70, 18,
-               [](cairo_t* cr, const TCell& c) { ClickCaption(cr, c, "Щёлкните!"); });
+    Sink.Sheet("LoadingText", [](cairo_t* cr, const TCell& c) { LoadingCaption(cr, c, "Загрузка...", 24); });
+    Sink.Sheet("LoadingClickAnywhere", [](cairo_t* cr, const TCell& c) { ClickCaption(cr, c, "Щёлкните!"); });
 }

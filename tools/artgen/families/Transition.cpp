@@ -26,7 +26,6 @@ namespace {
 
 constexpr TColor IrisDark = Hex(0x050805);
 constexpr double IrisWidth = 510, PlugWidth = 170 * 0.29; // on-screen widths per unit of size + 2
-constexpr int DarkSize = 1020, SpinSize = 1384;
 
 double SmoothStep(double a, double b, double x) {
     double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
@@ -206,6 +205,6 @@ void PaintSpin(cairo_t* cr, const TCell& c) {
 } // namespace
 
 ARTGEN_FAMILY(Transition) {
-    Sink.Sheet("TransDark", "Images", 1, 1, DarkSize, DarkSize, PaintDark);
-    Sink.Sheet("TransSpin", "Images", 1, 1, SpinSize, SpinSize, PaintSpin);
+    Sink.Sheet("TransDark", PaintDark);
+    Sink.Sheet("TransSpin", PaintSpin);
 }

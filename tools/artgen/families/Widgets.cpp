@@ -22,18 +22,18 @@ namespace {
 
 struct TButtonDef {
     const char* Name;
-    int Cols, Rows, W, H;
     const char* Caption;
     TPlankKind Kind;
     double MaxSize;
 };
 
-void AddButton(TArtSink& sink, const TButtonDef& d, const char* folder = "Images") {
-    TButtonLayout layout = d.Cols * d.Rows == 4 ? blFour : blThree;
+// A button sheet of four patterns has a pressed look; one of three goes from hover to disabled.
+void AddButton(TArtSink& sink, const TButtonDef& d) {
     TCaption cap{d.Caption, d.MaxSize};
     TPlankKind kind = d.Kind;
-    sink.Sheet(d.Name, folder, d.Cols, d.Rows, d.W, d.H,
-               [=](cairo_t* cr, const TCell& c) { WoodButton(cr, c, cap, kind, layout); });
+    sink.Sheet(d.Name, [=](cairo_t* cr, const TCell& c) {
+        WoodButton(cr, c, cap, kind, c.Cols * c.Rows == 4 ? blFour : blThree);
+    });
 }
 
 // The round knob of the volume buttons with a minus or a plus cut in.
@@ -186,56 +186,49 @@ void PlayPlank(cairo_t* cr, const TCell& c) {
 ARTGEN_FAMILY(MenuWidgets) {
     static const TButtonDef buttons[] = {
         // Main menu.
-        {"OptionsButton", 1, 3, 140, 44, "Настройки", plWood, 18},
-        {"TrophiesButton", 1, 3, 140, 44, "Трофеи", plWood, 18},
-        {"HighScoresButton", 1, 3, 140, 44, "Рекорды", plWood, 18},
-        {"HelpButton", 1, 3, 140, 44, "Помощь", plWood, 18},
-        {"ExitButton", 1, 3, 140, 44, "Выход", plBerry, 18},
+        {"OptionsButton", "Настройки", plWood, 18},
+        {"TrophiesButton", "Трофеи", plWood, 18},
+        {"HighScoresButton", "Рекорды", plWood, 18},
+        {"HelpButton", "Помощь", plWood, 18},
+        {"ExitButton", "Выход", plBerry, 18},
         // Windows.
-        {"NameListNewButton", 1, 4, 76, 40, "Новый", plLeaf, 16},
-        {"NameListDeleteButton", 1, 4, 76, 40, "Удалить", plBerry, 16},
-        {"WindowOKButton", 1, 4, 100, 40, "ОК", plLeaf, 19},
-        {"WindowCancelButton", 1, 4, 100, 40, "Отмена", plWood, 17},
-        {"WindowYesButton", 1, 3, 100, 40, "Да", plLeaf, 19},
-        {"WindowNoButton", 1, 3, 100, 40, "Нет", plBerry, 19},
-        {"WindowDoneButton", 1, 3, 100, 40, "Готово", plLeaf, 17},
-        {"WindowBackButton", 1, 3, 100, 40, "Назад", plWood, 17},
-        {"CreditsButton", 1, 3, 110, 40, "Авторы", plWood, 17},
+        {"NameListNewButton", "Новый", plLeaf, 16},
+        {"NameListDeleteButton", "Удалить", plBerry, 16},
+        {"WindowOKButton", "ОК", plLeaf, 19},
+        {"WindowCancelButton", "Отмена", plWood, 17},
+        {"WindowYesButton", "Да", plLeaf, 19},
+        {"WindowNoButton", "Нет", plBerry, 19},
+        {"WindowDoneButton", "Готово", plLeaf, 17},
+        {"WindowBackButton", "Назад", plWood, 17},
+        {"CreditsButton", "Авторы", plWood, 17},
         // In-game menu.
-        {"InGameResumeButton", 1, 3, 108, 42, "Продолжить", plLeaf, 16},
-        {"InGameRestartButton", 1, 4, 108, 42, "Заново", plWood, 16},
-        {"InGameOptionsButton", 1, 3, 108, 42, "Настройки", plWood, 16},
-        {"InGameHelpButton", 1, 3, 108, 42, "Помощь", plWood, 16},
-        {"InGameToMapButton", 1, 3, 108, 42, "На карту", plBerry, 16},
+        {"InGameResumeButton", "Продолжить", plLeaf, 16},
+        {"InGameRestartButton", "Заново", plWood, 16},
+        {"InGameOptionsButton", "Настройки", plWood, 16},
+        {"InGameHelpButton", "Помощь", plWood, 16},
+        {"InGameToMapButton", "На карту", plBerry, 16},
         // Map and level selection.
-        {"MapMenuButton", 1, 3, 100, 44, "Меню", plWood, 18},
-        {"MapEnterButton", 1, 3, 100, 44, "Войти", plLeaf, 18},
-        {"LevelSelMapButton", 1, 3, 100, 44, "Карта", plWood, 18},
-        {"LevelSelPlayButton", 1, 3, 100, 44, "Играть", plLeaf, 18},
-        {"QuenShortcutButton", 1, 3, 150, 36, "В сад Квенны", plSky, 16},
+        {"MapMenuButton", "Меню", plWood, 18},
+        {"MapEnterButton", "Войти", plLeaf, 18},
+        {"LevelSelMapButton", "Карта", plWood, 18},
+        {"LevelSelPlayButton", "Играть", plLeaf, 18},
+        {"QuenShortcutButton", "В сад Квенны", plSky, 16},
     };
     for (const TButtonDef& d : buttons) AddButton(Sink, d);
 
-    Sink.Sheet("PlayButton", "Images", 3, 1, 160, 104, [](cairo_t* cr, const TCell& c) { PlayPlank(cr, c); });
-    Sink.Sheet("ChangePlayerLink", "Images", 1, 3, 150, 22,
-               [](cairo_t* cr, const TCell& c) { Link(cr, c, "Сменить игрока"); });
-    Sink.Sheet("VolumeMinusButton", "Images", 4, 1, 18, 18,
-               [](cairo_t* cr, const TCell& c) { Knob(cr, c, false); });
-    Sink.Sheet("VolumePlusButton", "Images", 4, 1, 18, 18,
-               [](cairo_t* cr, const TCell& c) { Knob(cr, c, true); });
+    Sink.Sheet("PlayButton", [](cairo_t* cr, const TCell& c) { PlayPlank(cr, c); });
+    Sink.Sheet("ChangePlayerLink", [](cairo_t* cr, const TCell& c) { Link(cr, c, "Сменить игрока"); });
+    Sink.Sheet("VolumeMinusButton", [](cairo_t* cr, const TCell& c) { Knob(cr, c, false); });
+    Sink.Sheet("VolumePlusButton", [](cairo_t* cr, const TCell& c) { Knob(cr, c, true); });
 
-    Sink.Sheet("CheckBoxMusic", "Images", 1, 4, 76, 24,
-               [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Музыка"); });
-    Sink.Sheet("CheckBoxSound", "Images", 1, 4, 56, 24,
-               [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Звук"); });
-    Sink.Sheet("CheckBoxFullscreen", "Images", 1, 4, 112, 24,
-               [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Полный экран"); });
-    Sink.Sheet("CheckBoxTutorial", "Images", 1, 4, 93, 24,
-               [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Обучение"); });
+    Sink.Sheet("CheckBoxMusic", [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Музыка"); });
+    Sink.Sheet("CheckBoxSound", [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Звук"); });
+    Sink.Sheet("CheckBoxFullscreen", [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Полный экран"); });
+    Sink.Sheet("CheckBoxTutorial", [](cairo_t* cr, const TCell& c) { CheckBox(cr, c, "Обучение"); });
 
     // The volume bar: a wooden trough whose window (16, 8) .. (135, 19) shows the fill drawn under it
     // (the fill's last pixel passes under the rim); trough and shadow end a pixel inside.
-    Sink.Sheet("VolumeBar", "Images", 1, 1, 142, 27, [](cairo_t* cr, const TCell&) {
+    Sink.Sheet("VolumeBar", [](cairo_t* cr, const TCell&) {
         const double wx = 16, wy = 8, ww = 119, wh = 11;
         auto outer = [](cairo_t* k) { RoundedRectPath(k, 2, 2, 136, 21, 10.5); };
         auto ring = [=](cairo_t* k) {
@@ -290,7 +283,7 @@ ARTGEN_FAMILY(MenuWidgets) {
     // The volume fill: the disabled row (grey) above the enabled row (green to gold).
     // 120 px wide: its last pixel passes under the trough's rim (the game reads the fill's width
     // from this pattern).
-    Sink.Sheet("VolumeFill", "Images", 1, 1, 120, 22, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("VolumeFill", [](cairo_t* cr, const TCell& c) {
         for (int row = 0; row < 2; ++row) {
             double y = row * 11;
             cairo_save(cr);

@@ -78,7 +78,7 @@ void Paint(cairo_t* cr, double x, double y, double size, double alpha) {
 } // namespace
 
 ARTGEN_FAMILY(MenuWindows) {
-    Sink.Sheet("NameListWindow", "Images", 1, 1, 370, 318, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("NameListWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Выбор игрока");
         Slot(cr, 36, 48, 298, 192, 10);
         // Faint lines between the six rows (rows start at 65, 28 px apart).
@@ -93,7 +93,7 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_stroke(cr);
         cairo_restore(cr);
     });
-    Sink.Sheet("NameListSelection", "Images", 1, 1, 270, 30, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("NameListSelection", [](cairo_t* cr, const TCell& c) {
         auto bar = [=](cairo_t* k) { RoundedRectPath(k, 2, 2, c.W - 4, c.H - 4, 12); };
         cairo_save(cr);
         cairo_new_path(cr);
@@ -111,32 +111,32 @@ ARTGEN_FAMILY(MenuWindows) {
         Leaf(cr, 6, c.H / 2, 0.15, 14, Pal::LeafLight);
         Leaf(cr, c.W - 6, c.H / 2, M_PI - 0.15, 14, Pal::LeafLight);
     });
-    Sink.Sheet("AddNameWindow", "Images", 1, 1, 370, 190, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("AddNameWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Новый игрок");
         TTextStyle ts = CaptionStyle(1.6);
         FitText(cr, "Введите имя:", c.W / 2, 54, 200, 16, 15, ts, LetterFace);
         Slot(cr, 52, 66, 266, 34, 9);
     });
-    Sink.Sheet("OptionsWindow", "Images", 1, 1, 350, 210, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("OptionsWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Настройки", 19);
         // A rule between the switches and the two buttons.
         Rule(cr, 40, c.W - 40, 143);
     });
-    Sink.Sheet("InfoWindow", "Images", 1, 1, 336, 310, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("InfoWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "");
         Rule(cr, 40, c.W - 40, 50);
         Rule(cr, 40, c.W - 40, 248);
     });
-    Sink.Sheet("ConfirmWindow", "Images", 1, 1, 330, 160, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("ConfirmWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "");
         Rule(cr, 36, c.W - 36, 47);
     });
-    Sink.Sheet("InGameMenuWindow", "Images", 1, 1, 250, 414, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("InGameMenuWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Меню");
         Paint(cr, c.W / 2, 82, 24, 1);
         Rule(cr, 34, c.W - 34, 333);
     });
-    Sink.Sheet("HighScoreLine", "Images", 1, 1, 238, 20, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("HighScoreLine", [](cairo_t* cr, const TCell& c) {
         cairo_save(cr);
         // a golden rule over its dark groove, both fading out two pixels before the ends
         auto fading = [&](double r, double g, double b, double a) {
@@ -160,13 +160,13 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_restore(cr);
         for (int i = 0; i < 3; ++i) Sparkle(cr, c.W * (0.3 + 0.2 * i), 16, 2.6, 0.6);
     });
-    Sink.Sheet("Paused", "Images", 1, 1, 116, 48, [](cairo_t* cr, const TCell& c) {
+    Sink.Sheet("Paused", [](cairo_t* cr, const TCell& c) {
         TTextStyle ts = CaptionStyle(3);
         ts.FillBottom = Pal::Gold;
         FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, LetterFace);
     });
     // The darkener's field: drawn scaled 2 x 2 over the whole screen with a changing alpha.
-    Sink.Sheet("BlackRect", "Images", 1, 1, 400, 300, [](cairo_t* cr, const TCell&) {
+    Sink.Sheet("BlackRect", [](cairo_t* cr, const TCell&) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
     });
