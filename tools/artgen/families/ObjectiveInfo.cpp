@@ -111,6 +111,8 @@ void SetDescription(cairo_t* cr, const std::string& text, const TCell& c, double
     ts.FillBottom = Hex(0xFFF0C8);
     ts.OutlineWidth = 2.2;
     ts.WrapWidth = c.W - 16;
+    // The outline eats into the face's narrow word space: a comma would all but touch the next word.
+    ts.WordSpacing = 2.5;
     // Room for the outline above and the outline and soft shadow below.
     const double room = c.H - 2 * ts.OutlineWidth - 5;
     double w = 0, h = 0;
