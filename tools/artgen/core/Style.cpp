@@ -588,6 +588,18 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& utf8, const TTextStyle& 
         pango_layout_set_width(layout, int(style.WrapWidth * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     }
+    if (style.WordSpacing > 0) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            if (utf8[i] != ' ') continue;
+            PangoAttribute* a = pango_attr_letter_spacing_new(int(style.WordSpacing * PANGO_SCALE));
+            a->start_index = guint(i);
+            a->end_index = guint(i + 1);
+            pango_attr_list_insert(attrs, a);
+        }
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
     return layout;
 }
 

@@ -189,7 +189,8 @@ struct TTextStyle {
     TColor OutlineColor = Pal::Ink;
     double OutlineWidth = 3.0;
     bool Shadow = true;
-    double WrapWidth = 0; // > 0: break lines at words to fit this width (lines centred)
+    double WrapWidth = 0;   // > 0: break lines at words to fit this width (lines centred)
+    double WordSpacing = 0; // px added to every word space: gives back the room the outline takes
 };
 void DrawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TTextStyle& style);
 void MeasureText(cairo_t* cr, const std::string& utf8, const TTextStyle& style, double& w, double& h);

@@ -443,102 +443,177 @@ void Castle(cairo_t* cr, double x, double y, double s, TColor c) {
     }
 }
 
-// A floating island, its turf top centred on (x, y) and `w` wide: a rocky underside narrowing to a
-// point, faceted and lit from the left, roots hanging from it, glowing grass on top, a small tree and
-// a thin fall of light from its lip. `haze` mixes it into the sky with distance.
+// A floating island, its turf top centred on (x, y) and `w` wide. The underside is a cluster of
+// hanging boulders of uneven depth, each broken into facets lit from the upper left and warmed from
+// below by the glow of the horizon, with moss on their shoulders and roots hanging between them; a
+// lit lip of stone under the turf, glowing grass on top, a small tree and a thin fall of light from
+// the lip. `haze` mixes it into the sky with distance.
 void FloatingIsle(cairo_t* cr, double x, double y, double w, TColor air, double haze, uint64_t seed) {
     TRng rng(seed);
     auto H = [&](TColor c) { return Mix(c, air, haze); };
     const bool near = haze < 0.3;
-    const double depth = w * rng.Range(0.72, 0.88);
-    // The underside: a main point and two smaller hanging crags, broken into rocky steps.
-    const double keys[][2] = {{-0.5, 0},    {-0.44, 0.14}, {-0.3, 0.4},  {-0.2, 0.3}, {0.02, 1.0},
-                              {0.18, 0.36}, {0.3, 0.52},   {0.44, 0.16}, {0.5, 0}};
-    std::vector<std::pair<double, double>> edge;
-    auto keyY = [&](int i) { return i == 4 ? depth / w : keys[i][1]; };
-    for (int i = 0; i + 1 < 9; ++i) {
-        double ax = keys[i][0], ay = keyY(i), bx = keys[i + 1][0], by = keyY(i + 1);
-        for (int k = 0; k < 3; ++k) {
-            double t = k / 3.0, j = k ? 0.025 : 0;
-            edge.push_back({x + w * (ax + (bx - ax) * t + rng.Range(-j, j)),
-                            y + w * (ay + (by - ay) * t + rng.Range(-j, j))});
+    // The boulders, back to front: centre offset, half width and depth, in widths of the isle. The
+    // deepest hangs off-centre so no single point sits under the middle.
+    struct TBoulder {
+        double Cx, Half, Depth;
+    };
+    const double lean = rng.Range(-0.08, 0.08);
+    std::vector<TBoulder> boulders = {
+        {-0.02 + lean, 0.5, 0.16},
+        {0.1 + lean, 0.2, rng.Range(0.62, 0.78)},
+        {-0.3, 0.17, rng.Range(0.3, 0.4)},
+        {0.33, 0.16, rng.Range(0.36, 0.46)},
+        {-0.1 + lean, 0.19, rng.Range(0.44, 0.54)},
+        {0.22, 0.13, rng.Range(0.24, 0.32)},
+        {-0.42, 0.09, rng.Range(0.16, 0.22)},
+        {0.44, 0.08, rng.Range(0.14, 0.2)},
+    };
+    std::vector<std::vector<std::pair<double, double>>> shapes;
+    const double top = y + w * 0.03;
+    for (const TBoulder& b : boulders) {
+        std::vector<std::pair<double, double>> pts;
+        const int n = 6;
+        double bx = x + w * b.Cx, hw = w * b.Half, d = w * b.Depth;
+        for (int k = 0; k <= n; ++k) {
+            double a = M_PI - M_PI * k / n, j = (k == 0 || k == n) ? 0 : 0.2;
+            double rx = hw * (1 + rng.Range(-j, j)), ry = d * (1 + rng.Range(-j, j));
+            // Blunt the bottom so each boulder ends in a broken face, not a spike.
+            double sy = std::sin(a);
+            pts.push_back({bx + std::cos(a) * rx, top + std::pow(sy, 0.7) * ry});
         }
+        pts.push_back({bx + hw, top - w * 0.02});
+        pts.push_back({bx - hw, top - w * 0.02});
+        shapes.push_back(pts);
     }
-    edge.push_back({x + w * 0.5, y});
-    auto rock = [&](cairo_t* c) {
-        cairo_move_to(c, edge[0].first, edge[0].second);
-        for (size_t i = 1; i < edge.size(); ++i) cairo_line_to(c, edge[i].first, edge[i].second);
+    auto shapePath = [](cairo_t* c, const std::vector<std::pair<double, double>>& pts) {
+        cairo_move_to(c, pts[0].first, pts[0].second);
+        for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(c, pts[i].first, pts[i].second);
         cairo_close_path(c);
     };
+    auto rock = [&](cairo_t* c) {
+        for (const auto& pts : shapes) shapePath(c, pts);
+    };
+    TNoise grain(seed + 3);
+    for (size_t bi = 0; bi < shapes.size(); ++bi) {
+        const auto& pts = shapes[bi];
+        const TBoulder& b = boulders[bi];
+        auto one = [&](cairo_t* c) { shapePath(c, pts); };
+        cairo_save(cr);
+        one(cr);
+        SetColor(cr, H(Hex(0x3A2C66)));
+        cairo_fill_preserve(cr);
+        cairo_clip(cr);
+        // Facets fanning from a point high on the boulder's lit side to each step of its edge.
+        const double fx = x + w * (b.Cx - b.Half * 0.3), fy = top + w * b.Depth * 0.3;
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            double ax = pts[i].first, ay = pts[i].second, bx = pts[i + 1].first, by = pts[i + 1].second;
+            double len = std::hypot(bx - ax, by - ay);
+            if (len < 1e-3) continue;
+            double nx = -(by - ay) / len, ny = (bx - ax) / len;
+            double lit = std::clamp(-0.7 * nx - 0.7 * ny + 0.25, 0.0, 1.0);
+            double under = std::clamp(ny, 0.0, 1.0);
+            TColor c = Mix(Hex(0x2C2258), Hex(0xB8A4DC), std::pow(lit, 0.8));
+            c = Mix(c, Hex(0xC868A0), under * 0.4 * (1 - lit));
+            c = Mix(c, Hex(0x1E1640), 0.25 * rng.Next());
+            cairo_move_to(cr, fx, fy);
+            cairo_line_to(cr, ax, ay);
+            cairo_line_to(cr, bx, by);
+            cairo_close_path(cr);
+            SetColor(cr, H(c));
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        }
+        // Round the facets into stone: light on the upper left, shade toward the lower right.
+        double hw = w * b.Half, d = w * b.Depth, bx0 = x + w * b.Cx;
+        cairo_pattern_t* sh = cairo_pattern_create_linear(bx0 - hw, top, bx0 + hw, top + d);
+        cairo_pattern_add_color_stop_rgba(sh, 0, 1, 0.95, 1, 0.12);
+        cairo_pattern_add_color_stop_rgba(sh, 0.5, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(sh, 1, 0.05, 0.02, 0.12, 0.35);
+        cairo_set_source(cr, sh);
+        cairo_paint_with_alpha(cr, 1 - haze * 0.6);
+        cairo_pattern_destroy(sh);
+        // Grain of the stone.
+        double x0, y0, x1, y1;
+        PathExtents(cr, one, x0, y0, x1, y1);
+        PaintPixels(cr, int(x0) - 1, int(y0) - 1, int(x1 - x0) + 3, int(y1 - y0) + 3, [&](int px, int py) {
+            double n = grain.Fbm(px / 5.0, py / 3.5, 3) - 0.5;
+            return n > 0 ? WithAlpha(H(Hex(0xE8D8F8)), n * 0.28) : WithAlpha(H(Hex(0x120A28)), -n * 0.4);
+        });
+        // Moss on the boulder's shoulders, where it meets the slab above.
+        if (bi > 0) {
+            TNoise moss(seed + 11 + bi);
+            const double my = top + w * 0.16;
+            PaintPixels(cr, int(x0) - 1, int(y0) - 1, int(x1 - x0) + 3, int(w * 0.2), [&](int px, int py) {
+                double fade = 1 - std::clamp((py - my) / (w * 0.06), 0.0, 1.0);
+                double m = moss.Fbm(px / 3.0, py / 2.0, 3) - 0.55 + fade * 0.12;
+                if (m <= 0) return WithAlpha(Hex(0), 0);
+                return WithAlpha(H(Mix(Hex(0x16503E), Hex(0x3A9A74), std::min(1.0, m * 4))),
+                                 std::min(0.7, m * 5) * fade);
+            });
+        }
+        // A crack or two.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 2; ++i) {
+            double px = bx0 + hw * rng.Range(-0.5, 0.5), py = top + d * rng.Range(0.2, 0.45);
+            cairo_move_to(cr, px, py);
+            cairo_line_to(cr, px + hw * rng.Range(-0.2, 0.2), py + d * rng.Range(0.12, 0.22));
+            cairo_line_to(cr, px + hw * rng.Range(-0.3, 0.3), py + d * rng.Range(0.25, 0.38));
+        }
+        SetColor(cr, WithAlpha(H(Hex(0x140C2A)), 0.5));
+        cairo_set_line_width(cr, std::max(0.8, w * 0.008));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        if (near) Outline(cr, one, WithAlpha(Hex(0x140A28), 0.8), 1.2);
+    }
+    // The dark soil under the turf, across the whole cluster.
     cairo_save(cr);
     rock(cr);
-    SetColor(cr, H(Hex(0x4A3A7A)));
-    cairo_fill_preserve(cr);
     cairo_clip(cr);
-    // Facets fanning from the middle of the lip to each step of the edge, each shaded by where it
-    // faces: lit from the upper left, warmed from below by the glow of the horizon.
-    const double cx = x - w * 0.05, cy = y + w * 0.04;
-    for (size_t i = 0; i + 1 < edge.size(); ++i) {
-        double ax = edge[i].first, ay = edge[i].second, bx = edge[i + 1].first, by = edge[i + 1].second;
-        double len = std::hypot(bx - ax, by - ay);
-        if (len < 1e-3) continue;
-        double nx = -(by - ay) / len, ny = (bx - ax) / len; // outward: the edge runs left to right below
-        double lit = std::clamp(-0.6 * nx - 0.8 * ny, 0.0, 1.0);
-        double under = std::clamp(ny, 0.0, 1.0);
-        TColor c = Mix(Hex(0x32265E), Hex(0xC8B4E8), std::pow(lit, 0.7));
-        c = Mix(c, Hex(0xD070A8), under * 0.45 * (1 - lit));
-        c = Mix(c, Hex(0x1E1640), 0.3 * rng.Next());
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, ax, ay);
-        cairo_line_to(cr, bx, by);
-        cairo_close_path(cr);
-        SetColor(cr, H(c));
-        cairo_fill_preserve(cr);
-        SetColor(cr, H(c));
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-    }
-    // Grain of the stone, a band of dark soil under the turf and a few cracks.
-    TNoise grain(seed + 3);
-    double x0, y0, x1, y1;
-    PathExtents(cr, rock, x0, y0, x1, y1);
-    PaintPixels(cr, int(x0) - 1, int(y0) - 1, int(x1 - x0) + 3, int(y1 - y0) + 3, [&](int px, int py) {
-        double n = grain.Fbm(px / 6.0, py / 3.0, 3) - 0.5;
-        return n > 0 ? WithAlpha(H(Hex(0xE8D8F8)), n * 0.3) : WithAlpha(H(Hex(0x120A28)), -n * 0.4);
-    });
-    cairo_pattern_t* soil = cairo_pattern_create_linear(0, y, 0, y + w * 0.16);
+    cairo_pattern_t* soil = cairo_pattern_create_linear(0, y, 0, y + w * 0.12);
     TColor sc = H(Hex(0x2A1A30));
     cairo_pattern_add_color_stop_rgba(soil, 0, sc.R, sc.G, sc.B, 0.85);
     cairo_pattern_add_color_stop_rgba(soil, 1, sc.R, sc.G, sc.B, 0);
     cairo_set_source(cr, soil);
     cairo_paint(cr);
     cairo_pattern_destroy(soil);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 5; ++i) {
-        double px = x + w * rng.Range(-0.35, 0.35), py = y + w * rng.Range(0.12, 0.3);
-        cairo_move_to(cr, px, py);
-        cairo_line_to(cr, px + w * rng.Range(-0.04, 0.04), py + w * rng.Range(0.08, 0.16));
-        cairo_line_to(cr, px + w * rng.Range(-0.06, 0.06), py + w * rng.Range(0.18, 0.26));
-    }
-    SetColor(cr, WithAlpha(H(Hex(0x140C2A)), 0.55));
-    cairo_set_line_width(cr, std::max(0.8, w * 0.01));
-    cairo_stroke(cr);
     cairo_restore(cr);
-    if (near) Outline(cr, rock, WithAlpha(Hex(0x140A28), 0.85), 1.4);
-    // Roots hanging from the underside.
+    // Roots hanging from between the boulders, thick at the rock and thinning out.
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 7; ++i) {
-        double t = rng.Range(0.1, 0.9);
-        double rx = x - w / 2 + w * t, ry = y + depth * (1 - std::abs(t - 0.5) * 2) * 0.55 + w * 0.04;
-        double len = w * rng.Range(0.12, 0.3);
-        cairo_move_to(cr, rx, ry);
-        cairo_curve_to(cr, rx + rng.Range(-4, 4), ry + len * 0.4, rx + rng.Range(-6, 6), ry + len * 0.7,
-                       rx + rng.Range(-5, 5), ry + len);
-        SetColor(cr, WithAlpha(H(Hex(0x3A2A20)), 0.8));
-        cairo_set_line_width(cr, std::max(0.7, w * 0.008));
-        cairo_stroke(cr);
+    for (size_t bi = 1; bi < boulders.size(); ++bi) {
+        const TBoulder& b = boulders[bi];
+        if (rng.Next() < 0.3) continue;
+        double side = rng.Next() < 0.5 ? -1 : 1;
+        double rx = x + w * (b.Cx + side * b.Half * 0.8), ry = top + w * b.Depth * 0.45;
+        double len = w * rng.Range(0.14, 0.32);
+        for (int k = 0; k < 2; ++k) {
+            double lw = std::max(0.7, w * (k ? 0.006 : 0.011));
+            cairo_move_to(cr, rx, ry);
+            cairo_curve_to(cr, rx + side * w * 0.02, ry + len * 0.35, rx + rng.Range(-5, 5), ry + len * 0.7,
+                           rx + rng.Range(-6, 6), ry + len * (k ? 0.7 : 1));
+            SetColor(cr, WithAlpha(H(Hex(k ? 0x7A5A40 : 0x3A2A20)), 0.85));
+            cairo_set_line_width(cr, lw);
+            cairo_stroke(cr);
+        }
     }
+    cairo_restore(cr);
+    // The lit lip of stone just under the turf, catching light on the left.
+    cairo_save(cr);
+    cairo_pattern_t* lipLight = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+    TColor ll = H(Hex(0xE8DCFF));
+    cairo_pattern_add_color_stop_rgba(lipLight, 0, ll.R, ll.G, ll.B, 0.55);
+    cairo_pattern_add_color_stop_rgba(lipLight, 0.6, ll.R, ll.G, ll.B, 0.12);
+    cairo_pattern_add_color_stop_rgba(lipLight, 1, ll.R, ll.G, ll.B, 0);
+    cairo_set_source(cr, lipLight);
+    cairo_save(cr);
+    cairo_translate(cr, x, y + w * 0.063 + 1.5);
+    cairo_scale(cr, w / 2, w * 0.09);
+    cairo_arc(cr, 0, 0, 1, M_PI * 0.5, M_PI * 0.97);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, std::max(1.0, w * 0.01));
+    cairo_stroke(cr);
+    cairo_pattern_destroy(lipLight);
     cairo_restore(cr);
     // The turf: a mossy lip band at the front, the lit top over it, grass hanging from the lip.
     const double t = w * 0.09, lip = t * 0.7;

@@ -3,7 +3,7 @@
 //
 // Sizes chosen here:
 //   WelcomePanel 270x64   the player's name is written at +(87,19) in the white screen font, so a
-//                         dark name slot starts at x 82; the change-player link sits at +(4,37).
+//                         light name field starts at x 82; the change-player link sits at +(4,37).
 //   MenuPanel 225x431     drawn at menu + (46,169) over the buttons (menu + 77..87, 185..586): two
 //                         posts left and right of the buttons with ropes tied to each button's ends;
 //                         the middle is open so the buttons show. Reaches the screen's bottom edge.
@@ -55,6 +55,36 @@ void Knot(cairo_t* cr, double x, double y, double h) {
     }
 }
 
+// The name field of the welcome panel: a soft, light inset of pale wood pressed into the board,
+// shaded under its upper lip, mid-light so the white letters of the name (outlined in ink) read
+// on it and the empty field does not read as a hole.
+void NameField(cairo_t* cr, double x, double y, double w, double h, double r) {
+    auto shape = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
+    cairo_save(cr);
+    cairo_new_path(cr);
+    shape(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    const TColor top = Hex(0xA88058), bottom = Hex(0xD9BE92);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.R, top.G, top.B);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, bottom.R * 0.96, bottom.G * 0.96, bottom.B * 0.96);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.R, bottom.G, bottom.B);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    RimShade(cr, shape, WithAlpha(Hex(0x5A3418), 0.45), 3);
+    Outline(cr, shape, Pal::Ink, 1.3);
+    // Light catching the lower lip of the board.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + r, y + h + 1);
+    cairo_line_to(cr, x + w - r, y + h + 1);
+    cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 ARTGEN_FAMILY(MainMenu) {
@@ -63,7 +93,7 @@ ARTGEN_FAMILY(MainMenu) {
         // It touches only the screen's edges (left and top): its shadow and ornaments end a pixel
         // inside the right and bottom sides.
         Plaque(cr, -20, -20, c.W + 14, 76, 18);
-        Slot(cr, 82, 12, 170, 25, 9);
+        NameField(cr, 82, 12, 170, 25, 9);
         TTextStyle ts = CaptionStyle(1.8);
         double w, h;
         ts.Font = LetterFace + " " + std::to_string(14 * 0.75);

@@ -36,7 +36,7 @@ TColor Grey(TColor c) {
 TColor ForState(TColor c, TButtonState st) {
     switch (st) {
     case bsHover:
-        return Mix(Lighter(c, 0.16), Pal::Gold, 0.12);
+        return Mix(Lighter(c, 0.26), Pal::Gold, 0.14);
     case bsPressed:
         return Darker(c, 0.16);
     case bsDisabled:
@@ -98,9 +98,13 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind,
     TColor top = ForState(pc.Top, st), bottom = ForState(pc.Bottom, st), grain = ForState(pc.Grain, st);
     double r = std::min(h * 0.42, 16.0);
     auto shape = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, r); };
-    // The halo and the shadow end within PlankReach pixels of the plank (3 below it), so a
-    // button's pattern needs only that margin round its plank and keeps a clear border.
-    if (st == bsHover) TightGlow(cr, shape, WithAlpha(Pal::Gold, 0.95), PlankReach, 1.0);
+    // The shadow ends within PlankReach pixels of the plank (3 below it) and the hover glow fills
+    // the padding to PlankReach + 1, so a button's pattern keeps a clear border with a margin of
+    // PlankReach + 2.
+    if (st == bsHover) {
+        TightGlow(cr, shape, WithAlpha(Hex(0xFFE27A), 0.9), PlankReach + 1, 1.0);
+        TightGlow(cr, shape, WithAlpha(Pal::Gold, 0.9), PlankReach, 1.0);
+    }
     if (st == bsPressed)
         TightShadow(cr, shape, 0.4, 0.6, PlankReach, 0.45);
     else
@@ -151,7 +155,22 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, TPlankKind kind,
     }
     cairo_restore(cr);
     RimShade(cr, shape, WithAlpha(Darker(bottom, 0.5), 0.55), 2.5);
-    if (st == bsHover) RimShade(cr, shape, WithAlpha(Hex(0xFFE27A), 0.75), 2.2); // lit from within
+    if (st == bsHover) { // lit from within: a warm light in the middle and along the rim
+        cairo_save(cr);
+        cairo_new_path(cr);
+        shape(cr);
+        cairo_clip(cr);
+        cairo_translate(cr, x + w / 2, y + h * 0.45);
+        cairo_scale(cr, w * 0.5, h * 0.6);
+        cairo_pattern_t* lit = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(lit, 0, 1, 0.93, 0.62, 0.32);
+        cairo_pattern_add_color_stop_rgba(lit, 1, 1, 0.93, 0.62, 0);
+        cairo_set_source(cr, lit);
+        cairo_paint(cr);
+        cairo_pattern_destroy(lit);
+        cairo_restore(cr);
+        RimShade(cr, shape, WithAlpha(Hex(0xFFE27A), 0.85), 3);
+    }
     Outline(cr, shape, st == bsDisabled ? Hex(0x4A443E) : Pal::Ink, 1.8);
     // Nail heads at both ends on wide planks.
     if (HasNails(w, h)) {

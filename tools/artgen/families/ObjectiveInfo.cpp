@@ -6,8 +6,8 @@
 // description at (+102, +160), its lines set from the top so the gap under the title is the same
 // for two, three or four lines. The backdrop (308 x 200) is drawn at (x + 100, y) at full alpha,
 // scaled twice about its top centre, so it spans 616 x 400 centred on the same axis: a soft glow
-// behind the emblem and a dark rounded plate, feathered so it scales up smoothly, under the title
-// and the description, so the white letters stay readable over the busy board.
+// behind the emblem and a dark, generously rounded plate with a thin warm rim and a soft halo under
+// the title and the description, so the white letters stay readable over the busy board.
 
 #include "core/GameText.h"
 #include "core/Registry.h"
@@ -61,19 +61,47 @@ void Backdrop(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
-    // The plate: a rounded rectangle blurred into a feathered edge, densest under the letters.
+    // The plate: a generously rounded dark panel, warm at the top, with a thin warm rim and a soft
+    // dark halo feathering it into the board, so it reads as a made thing and not a box of shadow.
     const int pad = 10;
-    cairo_surface_t* plate = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
-    cairo_t* pc = cairo_create(plate);
-    RoundedRectPath(pc, w / 2 - 86, 57, 172, 78, 16);
-    SetColor(pc, WithAlpha(dark, 0.88));
-    cairo_fill(pc);
-    cairo_destroy(pc);
-    BlurSurface(plate, 4);
-    cairo_set_source_surface(cr, plate, 0, 0);
+    const double px = w / 2 - 90, py = 53, pw = 180, ph = 84, r = 22;
+    auto plate = [&](cairo_t* c) { RoundedRectPath(c, px, py, pw, ph, r); };
+    cairo_surface_t* halo = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+    cairo_t* hc = cairo_create(halo);
+    RoundedRectPath(hc, px - 3, py - 2, pw + 6, ph + 6, r + 3);
+    SetColor(hc, WithAlpha(dark, 0.7));
+    cairo_fill(hc);
+    cairo_destroy(hc);
+    BlurSurface(halo, 7);
+    cairo_save(cr);
     cairo_rectangle(cr, pad, pad, w - 2 * pad, h - 2 * pad);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, halo, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(halo);
+    plate(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, py, 0, py + ph);
+    const TColor top = Hex(0x34201A), bottom = Hex(0x160A0E);
+    cairo_pattern_add_color_stop_rgba(fill, 0, top.R, top.G, top.B, 0.96);
+    cairo_pattern_add_color_stop_rgba(fill, 0.35, dark.R, dark.G, dark.B, 0.96);
+    cairo_pattern_add_color_stop_rgba(fill, 1, bottom.R, bottom.G, bottom.B, 0.96);
+    cairo_set_source(cr, fill);
     cairo_fill(cr);
-    cairo_surface_destroy(plate);
+    cairo_pattern_destroy(fill);
+    // The rim: warm gold, brighter along the top where the light falls, and a faint inner line.
+    cairo_pattern_t* rim = cairo_pattern_create_linear(0, py, 0, py + ph);
+    cairo_pattern_add_color_stop_rgba(rim, 0, 1.0, 0.82, 0.5, 0.85);
+    cairo_pattern_add_color_stop_rgba(rim, 1, 0.72, 0.45, 0.25, 0.55);
+    cairo_set_source(cr, rim);
+    RoundedRectPath(cr, px + 0.6, py + 0.6, pw - 1.2, ph - 1.2, r - 0.6);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(rim);
+    RoundedRectPath(cr, px + 2.2, py + 2.2, pw - 4.4, ph - 4.4, r - 2.2);
+    SetColor(cr, WithAlpha(Hex(0xFFE0B0), 0.12));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
 }
 
 // Sets `text` top-aligned in the cell at `size` px, or smaller when it would not fit.
@@ -83,6 +111,8 @@ void SetDescription(cairo_t* cr, const std::string& text, const TCell& c, double
     ts.FillBottom = Hex(0xFFF0C8);
     ts.OutlineWidth = 2.2;
     ts.WrapWidth = c.W - 16;
+    // The outline eats into the face's narrow word space: a comma would all but touch the next word.
+    ts.WordSpacing = 2.5;
     // Room for the outline above and the outline and soft shadow below.
     const double room = c.H - 2 * ts.OutlineWidth - 5;
     double w = 0, h = 0;

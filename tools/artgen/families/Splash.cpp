@@ -108,7 +108,7 @@ void Florist(cairo_t* cr, const TCell& c) {
 void Kiosk(cairo_t* cr, double x, double y) {
     // Back wall.
     Panel(cr, x + 10, y + 40, 230, 200, 8, pkWood);
-    // A shelf of potted plants and two hanging baskets on the back wall.
+    // A shelf of potted plants on the back wall (the awning's shade hides the wall above them).
     Plaque(cr, x + 20, y + 124, 210, 10, 4, Hex(0x8A5A2A));
     TRng pots(45);
     for (int i = 0; i < 6; ++i) {
@@ -122,16 +122,6 @@ void Kiosk(cairo_t* cr, double x, double y) {
             cairo_close_path(k);
         };
         DrawBody(cr, pot, Soft(Hex(0xD0703A), 1.3));
-    }
-    for (double bx : {x + 60, x + 190}) {
-        Rope(cr, bx, y + 50, bx, y + 70, 2);
-        Bush(cr, bx, y + 84, 15, uint64_t(bx), Pal::Leaf, Pal::Coral, 3);
-        auto basket = [=](cairo_t* k) {
-            cairo_move_to(k, bx - 14, y + 80);
-            cairo_curve_to(k, bx - 12, y + 96, bx + 12, y + 96, bx + 14, y + 80);
-            cairo_close_path(k);
-        };
-        DrawBody(cr, basket, Soft(Hex(0xC99A5A), 1.3));
     }
     // Counter.
     Plaque(cr, x, y + 150, 250, 100, 10, Hex(0xB8743C));
@@ -199,9 +189,26 @@ void FrontObjects(cairo_t* cr) {
     Kiosk(cr, 545, 200);
     // The feet of the sign's posts, set into the awning's top edge: SplashFloristSign (at 570, 150)
     // stands on them once it appears.
+    // Each foot is a block bolted onto the roof's ridge board, braced on both sides.
     for (double px : {570.0 + 18, 570.0 + 162}) {
-        auto foot = [=](cairo_t* k) { RoundedRectPath(k, px - 3.5, 220, 7, 12, 2); };
-        DrawBody(cr, foot, Soft(Hex(0x9A5A2A), 1.4));
+        for (double side : {-1.0, 1.0}) {
+            auto brace = [=](cairo_t* k) {
+                cairo_move_to(k, px + side * 2.5, 214);
+                cairo_line_to(k, px + side * 10.5, 227);
+                cairo_line_to(k, px + side * 5.5, 227);
+                cairo_line_to(k, px + side * 2.5, 221);
+                cairo_close_path(k);
+            };
+            DrawBody(cr, brace, Soft(Hex(0x8A4E22), 1.1));
+        }
+        auto post = [=](cairo_t* k) { RoundedRectPath(k, px - 3.5, 214, 7, 14, 2); };
+        DrawBody(cr, post, Soft(Hex(0x9A5A2A), 1.4));
+        auto foot = [=](cairo_t* k) { RoundedRectPath(k, px - 11, 226, 22, 7, 2.5); };
+        DrawBody(cr, foot, Soft(Hex(0x7A4420), 1.3));
+        for (double bx : {px - 7, px + 7}) {
+            auto bolt = [=](cairo_t* k) { EllipsePath(k, bx, 229.5, 1.5, 1.5); };
+            DrawBody(cr, bolt, Soft(Hex(0xE6D3A4), 0.6));
+        }
     }
     Palm(cr, 20, 600, 150, 150, 200, 8);
     Bush(cr, 60, 590, 70, 9, Pal::Leaf, Hex(0xFF7FB0), 6);

@@ -181,6 +181,19 @@ void Terrain(cairo_t* cr, const TRidge& ridge, const TTerrainStyle& s) {
     double top = *std::min_element(ridge.Y.begin(), ridge.Y.end());
     int y0 = std::max(0, int(std::floor(top)) - 1);
     TColor rim = Lighter(s.Top, 0.55);
+    // The light a slope catches follows the broad lie of the hill: the crest's small roughness,
+    // carried straight down the face, would paint vertical stripes into the haze.
+    std::vector<double> lie(800);
+    const double sigma = 14;
+    for (int x = 0; x < 800; ++x) {
+        double sum = 0, weight = 0;
+        for (int k = -42; k <= 42; ++k) {
+            double g = std::exp(-0.5 * k * k / (sigma * sigma));
+            sum += g * ridge.Slope(std::clamp(x + k, 0, 799));
+            weight += g;
+        }
+        lie[x] = sum / weight;
+    }
     PaintPixels(cr, 0, y0, 800, 600 - y0, [&](int x, int y) -> TColor {
         double crest = ridge.At(x), slope = ridge.Slope(x);
         double d = y + 0.5 - crest;
@@ -189,7 +202,7 @@ void Terrain(cairo_t* cr, const TRidge& ridge, const TTerrainStyle& s) {
         d = std::max(d, 0.0);
         TColor c = Mix(s.Top, s.Bottom, Clamp01(d / s.Depth));
         // Slopes rising to the right face the light of the upper left.
-        double face = std::tanh(-slope * 3) * s.SlopeLight * std::exp(-d / s.LightBand);
+        double face = std::tanh(-lie[std::clamp(x, 0, 799)] * 3) * s.SlopeLight * std::exp(-d / s.LightBand);
         c = face > 0 ? Mix(c, s.Lit, face) : Mix(c, s.Shade, -face);
         if (s.RimAlpha > 0) c = Mix(c, rim, s.RimAlpha * std::exp(-d / 1.6));
         if (s.Mottle > 0) {
@@ -241,11 +254,19 @@ std::vector<TBlob> ClusterBlobs(double cx, double cy, double r, TRng& rng) {
     return blobs;
 }
 
+// The union of a cluster's blobs. The rim lumps (all but the first two) are joined by the polygon
+// through their centres, so no gap between the lumps and the core is left as a hole: an outlined
+// hole would read as a closed eye in the foliage.
 void BlobsPath(cairo_t* cr, const std::vector<TBlob>& blobs, double grow = 0) {
     for (const TBlob& b : blobs) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, b.X, b.Y, b.R + grow, 0, 2 * M_PI);
     }
+    if (blobs.size() < 5) return;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, blobs[2].X, blobs[2].Y);
+    for (size_t i = 3; i < blobs.size(); ++i) cairo_line_to(cr, blobs[i].X, blobs[i].Y);
+    cairo_close_path(cr);
 }
 
 // A tapered limb from (x0, y0) to (x1, y1) bending by `bend` px, w0 wide at its foot and w1 at its end.
