@@ -68,7 +68,9 @@ TGlyphStyle GlobalStyle(bool yellow) {
     s.ShadowBlur = 1.0;
     s.ShadowColor = 0x70200E04;
     s.MinSqueeze = 0.8;
-    s.SpaceWidth = 0.26;
+    // Wide enough that a word space still reads where windows set the font
+    // at three quarters with the letters drawn one pixel closer.
+    s.SpaceWidth = 0.42;
     return s;
 }
 
