@@ -11,7 +11,7 @@ namespace {
 
 class TPictures {
 public:
-    TPictures(const std::vector<TImageSpec>& images, const std::string& gameDir) : GameDir(gameDir) {
+    TPictures(const std::vector<TPictureEntry>& images, const std::string& gameDir) : GameDir(gameDir) {
         for (const auto& s : images) Specs[s.Name] = &s;
     }
     ~TPictures() {
@@ -24,7 +24,7 @@ public:
         if (it == Specs.end()) return;
         cairo_surface_t* s = Get(*it->second);
         if (!s) return;
-        const TImageSpec& image = *it->second;
+        const TPictureEntry& image = *it->second;
         int pw = image.PatternW, ph = image.PatternH;
         cairo_save(cr);
         if (index < 0) {
@@ -41,7 +41,7 @@ public:
     int Missing = 0;
 
 private:
-    cairo_surface_t* Get(const TImageSpec& image) {
+    cairo_surface_t* Get(const TPictureEntry& image) {
         auto it = Loaded.find(image.Name);
         if (it != Loaded.end()) return it->second;
         std::string path = GameDir + "/" + image.Folder + "/" + image.Name + (image.Jpeg ? ".jpg" : ".png");
@@ -51,7 +51,7 @@ private:
         return s;
     }
     std::string GameDir;
-    std::map<std::string, const TImageSpec*> Specs;
+    std::map<std::string, const TPictureEntry*> Specs;
     std::map<std::string, cairo_surface_t*> Loaded;
 };
 
@@ -88,8 +88,8 @@ TTile Make(int x, int y) {
 
 } // namespace
 
-int MakeBoardShot(const std::vector<TImageSpec>& images, const std::string& gameDir, const std::string& out,
-                  int island) {
+int MakeBoardShot(const std::vector<TPictureEntry>& images, const std::string& gameDir,
+                  const std::string& out, int island) {
     TPictures pics(images, gameDir);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
     cairo_t* cr = cairo_create(surface);

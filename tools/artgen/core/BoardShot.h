@@ -9,5 +9,5 @@
 #include <string>
 #include <vector>
 
-int MakeBoardShot(const std::vector<TImageSpec>& images, const std::string& gameDir, const std::string& out,
-                  int island);
+int MakeBoardShot(const std::vector<TPictureEntry>& images, const std::string& gameDir,
+                  const std::string& out, int island);

@@ -130,12 +130,14 @@ std::vector<std::string> WrapTexts(const std::vector<std::string>& texts, double
 }
 
 // One lettered picture: its name, the texts it sets, the picture itself.
-TBlock PictureBlock(const TImageSpec& spec, cairo_surface_t* img, const std::vector<std::string>& texts) {
+TBlock PictureBlock(const TPictureEntry& picture, cairo_surface_t* img,
+                    const std::vector<std::string>& texts) {
     const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
     const int zoom = (w * 2 <= MaxW && h * 2 <= 700) ? 2 : 1;
     const TTextStyle nameStyle = PlainStyle(10, Hex(0x9FE8FF)), textStyle = PlainStyle(11, Pal::White);
-    std::string name = spec.Name + "  " + std::to_string(spec.Cols) + "x" + std::to_string(spec.Rows) +
-                       " of " + std::to_string(spec.PatternW) + "x" + std::to_string(spec.PatternH);
+    std::string name = picture.Name + "  " + std::to_string(picture.Cols) + "x" +
+                       std::to_string(picture.Rows) + " of " + std::to_string(picture.PatternW) + "x" +
+                       std::to_string(picture.PatternH);
     if (zoom > 1) name += "  (x2)";
     const std::vector<std::string> lines = WrapTexts(texts, std::max(double(w * zoom), 320.0), textStyle);
     double textW = PlainWidth(name, nameStyle);
@@ -145,7 +147,7 @@ TBlock PictureBlock(const TImageSpec& spec, cairo_surface_t* img, const std::vec
     b.W = std::min(MaxW, std::max(double(w * zoom), textW));
     b.H = headH + h * zoom;
     std::shared_ptr<cairo_surface_t> keep(img, cairo_surface_destroy);
-    const int cols = spec.Cols, rows = spec.Rows;
+    const int cols = picture.Cols, rows = picture.Rows;
     b.Draw = [=](cairo_t* cr, double x, double y) {
         PlainText(cr, name, x, y, nameStyle);
         for (size_t i = 0; i < lines.size(); ++i)
@@ -278,23 +280,23 @@ std::string FontCode(const std::string& utf8) {
 
 } // namespace
 
-int MakeCaptionSheet(const std::vector<TImageSpec>& images, const std::string& gameDir,
+int MakeCaptionSheet(const std::vector<TPictureEntry>& images, const std::string& gameDir,
                      const std::string& textDir, const std::string& out) {
     std::vector<TBlock> blocks;
     blocks.push_back(Heading("Lettered pictures: the texts each one sets, then the picture as painted"));
     int lettered = 0;
-    for (const TImageSpec& spec : images) {
+    for (const TPictureEntry& picture : images) {
         std::vector<std::string> texts;
         SetTextRecorder([&texts](const std::string& t) {
             if (std::find(texts.begin(), texts.end(), t) == texts.end()) texts.push_back(t);
         });
-        cairo_surface_t* img = RenderImage(spec);
+        cairo_surface_t* img = RenderImage(picture);
         SetTextRecorder(nullptr);
         if (texts.empty()) {
             cairo_surface_destroy(img);
             continue;
         }
-        blocks.push_back(PictureBlock(spec, img, texts));
+        blocks.push_back(PictureBlock(picture, img, texts));
         ++lettered;
     }
 

@@ -14,5 +14,5 @@
 #include <string>
 #include <vector>
 
-int MakeCaptionSheet(const std::vector<TImageSpec>& images, const std::string& gameDir,
+int MakeCaptionSheet(const std::vector<TPictureEntry>& images, const std::string& gameDir,
                      const std::string& textDir, const std::string& out);

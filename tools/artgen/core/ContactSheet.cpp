@@ -36,13 +36,13 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
 
 } // namespace
 
-int MakeContactSheets(const std::vector<TImageSpec>& images, const std::string& gameDir,
+int MakeContactSheets(const std::vector<TPictureEntry>& images, const std::string& gameDir,
                       const TImageManifest& manifest, const std::string& outDir) {
     namespace fs = std::filesystem;
     std::map<std::string, std::pair<int, int>> grids;
     for (const TManifestImage& r : manifest.Images)
         if (r.Shipped()) grids[r.Folder + "/" + r.Name] = {r.Cols, r.Rows};
-    for (const TImageSpec& s : images) grids[s.Folder + "/" + s.Name] = {s.Cols, s.Rows};
+    for (const TPictureEntry& s : images) grids[s.Folder + "/" + s.Name] = {s.Cols, s.Rows};
 
     std::vector<TEntry> entries;
     fs::path root(gameDir);

@@ -8,5 +8,5 @@
 #include <vector>
 
 // Grids come from the registered images, then from the manifest (the pictures other tools make).
-int MakeContactSheets(const std::vector<TImageSpec>& images, const std::string& gameDir,
+int MakeContactSheets(const std::vector<TPictureEntry>& images, const std::string& gameDir,
                       const TImageManifest& manifest, const std::string& outDir);

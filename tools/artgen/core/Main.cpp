@@ -37,7 +37,7 @@ namespace {
 
 // Runs every family against the manifest; false after printing each picture that disagrees with it.
 bool CollectImages(const TImageManifest& manifest, const std::string& manifestPath,
-                   std::vector<TImageSpec>& images) {
+                   std::vector<TPictureEntry>& images) {
     TArtSink sink(manifest);
     for (const TFamily& f : Families()) {
         sink.CurrentFamily = f.Name;
@@ -65,10 +65,10 @@ std::set<std::string> SplitList(const std::string& s) {
 
 // Renders the chosen pictures, enlarged `zoom` times, stacked on a checker of two warm tones, so a
 // painter can judge small sprites while working on them.
-int Preview(const std::vector<TImageSpec>& images, const std::string& out, int zoom) {
+int Preview(const std::vector<TPictureEntry>& images, const std::string& out, int zoom) {
     int w = 0, h = 0;
     std::vector<cairo_surface_t*> rendered;
-    for (const TImageSpec& s : images) {
+    for (const TPictureEntry& s : images) {
         rendered.push_back(RenderImage(s));
         w = std::max(w, s.Cols * s.PatternW * zoom);
         h += s.Rows * s.PatternH * zoom + 8;
@@ -101,7 +101,7 @@ int Preview(const std::vector<TImageSpec>& images, const std::string& out, int z
     return ok ? 0 : 1;
 }
 
-int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, unsigned jobs) {
+int Paint(const std::vector<TPictureEntry>& images, const std::string& gameDir, unsigned jobs) {
     std::atomic<size_t> next{0};
     std::atomic<int> failures{0};
     std::mutex outMutex;
@@ -109,7 +109,7 @@ int Paint(const std::vector<TImageSpec>& images, const std::string& gameDir, uns
         for (;;) {
             size_t i = next++;
             if (i >= images.size()) return;
-            const TImageSpec& image = images[i];
+            const TPictureEntry& image = images[i];
             std::filesystem::path dir = std::filesystem::path(gameDir) / image.Folder;
             std::error_code ec;
             std::filesystem::create_directories(dir, ec);
@@ -195,10 +195,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "artgen: %s: %s\n", manifestPath.c_str(), e.c_str());
         return 1;
     }
-    std::vector<TImageSpec> images;
+    std::vector<TPictureEntry> images;
     if (!CollectImages(manifest, manifestPath, images)) return 1;
     if (list) {
-        for (const TImageSpec& s : images)
+        for (const TPictureEntry& s : images)
             std::printf("%s\t%s\t%s\t%dx%d\t%dx%d\t%s\n", s.Name.c_str(), s.Folder.c_str(),
                         s.Jpeg ? "jpg" : "png", s.Cols, s.Rows, s.PatternW, s.PatternH, s.Family.c_str());
         return 0;
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
         // A word names an image; when no image has that name it names a family.
         std::set<std::string> wanted = SplitList(only), names;
         for (auto& s : images) names.insert(s.Name);
-        std::vector<TImageSpec> chosen;
+        std::vector<TPictureEntry> chosen;
         for (auto& s : images)
             if (wanted.count(s.Name) || (wanted.count(s.Family) && !names.count(s.Family)))
                 chosen.push_back(s);

@@ -24,7 +24,7 @@ const TManifestImage* TArtSink::Listed(const std::string& name, const std::strin
                          std::to_string(row->Line) + ") says " + row->Format);
         return nullptr;
     }
-    for (const TImageSpec& image : Images)
+    for (const TPictureEntry& image : Images)
         if (image.Name == name) {
             Errors.push_back(name + family + ": painted twice (first by family " + image.Family + ")");
             return nullptr;
@@ -54,7 +54,7 @@ void TArtSink::CheckEveryListedPictureIsPainted() {
     }
 }
 
-cairo_surface_t* RenderImage(const TImageSpec& image) {
+cairo_surface_t* RenderImage(const TPictureEntry& image) {
     int w = image.Cols * image.PatternW, h = image.Rows * image.PatternH;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);

@@ -42,7 +42,7 @@ struct TCell {
 
 using TPainter = std::function<void(cairo_t*, const TCell&)>;
 
-struct TImageSpec {
+struct TPictureEntry {
     std::string Name;
     std::string Folder;
     bool Jpeg = false;
@@ -65,7 +65,7 @@ public:
     // family asked for.
     void CheckEveryListedPictureIsPainted();
 
-    std::vector<TImageSpec> Images;
+    std::vector<TPictureEntry> Images;
     std::vector<std::string> Errors; // "Name: what is wrong", one line each
     std::string CurrentFamily;
 
@@ -98,4 +98,4 @@ struct TFamilyRegistrar {
     static void ArtFamily_##ident(TArtSink& Sink)
 
 // Renders one image into a new ARGB32 surface (all its patterns). The caller destroys it.
-cairo_surface_t* RenderImage(const TImageSpec& image);
+cairo_surface_t* RenderImage(const TPictureEntry& image);

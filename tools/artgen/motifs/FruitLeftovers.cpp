@@ -198,11 +198,11 @@ void BananaPeel(cairo_t* cr, double k) {
     Outline(cr, front, Pal::Ink, 1.5 * k);
 }
 
-// --- strawberry: the hull, a bitten stub under the calyx -----------------------------------------
+// --- strawberry: the hull, the bitten base left under the calyx ----------------------------
 void StrawberryHull(cairo_t* cr, double k) {
-    const double dy = 18; // the stub rests lower in the box
+    const double dy = 18; // the bitten base rests lower in the box
     const TColor red = Pal::Strawberry;
-    auto stub = [=](cairo_t* c) {
+    auto bittenBase = [=](cairo_t* c) {
         cairo_move_to(c, 0, dy - 30);
         cairo_curve_to(c, 20, dy - 38, 44, dy - 30, 42, dy - 12);
         cairo_curve_to(c, 41, dy - 6, 40, dy - 2, 38, dy + 2);
@@ -213,9 +213,9 @@ void StrawberryHull(cairo_t* cr, double k) {
     };
     TBodyStyle s = Skin(red, k, 1.6);
     s.WithHighlight = false;
-    DrawBody(cr, stub, s);
+    DrawBody(cr, bittenBase, s);
     cairo_save(cr);
-    stub(cr);
+    bittenBase(cr);
     cairo_clip(cr);
     for (int row = 0; row < 2; ++row) { // seeds on what is left of the skin
         double y = dy - 18 + row * 11;
@@ -235,7 +235,7 @@ void StrawberryHull(cairo_t* cr, double k) {
     }
     Highlight(cr, -24, dy - 16, 8, 7, 0.5, 0.7);
     cairo_restore(cr);
-    Outline(cr, stub, Pal::Ink, 1.6 * k);
+    Outline(cr, bittenBase, Pal::Ink, 1.6 * k);
     // the bitten face, seen a little from below: red rim, pink flesh, white heart, tooth scoops
     auto face = [=](cairo_t* c) {
         const TPt rim[] = {{39, dy}, {30, dy + 16}, {0, dy + 24}, {-30, dy + 16}, {-39, dy}};
