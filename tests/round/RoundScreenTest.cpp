@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameImageFile.h"
 #include "TestGameDir.h"
 
 #include <filesystem>
@@ -34,20 +35,8 @@ namespace {
 
 const fs::path Game = TestGameDir();
 
-// Loads a picture of the game folder as the loader does: cut by the tile-count table.
 bool AddImage(TVortanImageList& list, TSpriteTileCount& table, const std::string& relative) {
-    const fs::path path = Game / relative;
-    TPixelImage picture;
-    std::string error;
-    if (!DecodePictureFile(path.string(), picture, error)) return false;
-    const std::string name = path.stem().string();
-    int columns = 1, rows = 1;
-    table.Lookup(name, columns, rows);
-    TImageListItem* item = list.ImageList.Add(name);
-    item->TileWidth = picture.Width / columns;
-    item->TileHeight = picture.Height / rows;
-    item->Picture = std::move(picture);
-    return item->CreateTexture();
+    return AddGameImageFile(list, table, Game / relative);
 }
 
 class RoundScreen : public ::testing::Test {

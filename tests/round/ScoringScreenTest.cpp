@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameImageFile.h"
 #include "TestGameDir.h"
 
 #include <filesystem>
@@ -40,18 +41,7 @@ namespace {
 const fs::path Game = TestGameDir();
 
 bool AddImage(TVortanImageList& list, TSpriteTileCount& table, const std::string& relative) {
-    const fs::path path = Game / relative;
-    TPixelImage picture;
-    std::string error;
-    if (!DecodePictureFile(path.string(), picture, error)) return false;
-    const std::string name = path.stem().string();
-    int columns = 1, rows = 1;
-    table.Lookup(name, columns, rows);
-    TImageListItem* item = list.ImageList.Add(name);
-    item->TileWidth = picture.Width / columns;
-    item->TileHeight = picture.Height / rows;
-    item->Picture = std::move(picture);
-    return item->CreateTexture();
+    return AddGameImageFile(list, table, Game / relative);
 }
 
 // A board of lockers and fruits with a few special objects.
