@@ -7,19 +7,12 @@
 #include "core/Registry.h"
 #include "core/Style.h"
 #include "families/IslandScenes.h"
+#include "families/Scenery.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-void VerticalGradient(cairo_t* cr, double y0, double y1, std::vector<std::pair<double, TColor>> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(g, t, c.R, c.G, c.B, c.A);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-}
 
 void SunGlow(cairo_t* cr, double x, double y, double r, TColor c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
@@ -276,7 +269,7 @@ void Grass(cairo_t* cr, double y, int count, TColor c, uint64_t seed, double hei
 }
 
 void Tropical(cairo_t* cr) {
-    VerticalGradient(cr, 0, 380, {{0, Hex(0x2A9AE8)}, {0.6, Hex(0x7ED4F8)}, {1, Hex(0xD8F4FF)}});
+    scenery::VerticalGradient(cr, 0, 380, {{0, Hex(0x2A9AE8)}, {0.6, Hex(0x7ED4F8)}, {1, Hex(0xD8F4FF)}});
     SunGlow(cr, 640, 70, 320, Hex(0xFFF0B0), 0.9);
     Rays(cr, 640, 70, 18, 600, 0.18, 5);
     Cloud(cr, 120, 70, 1.1, 0.95, 1);
@@ -339,7 +332,7 @@ void Tropical(cairo_t* cr) {
 }
 
 void Jungle(cairo_t* cr) {
-    VerticalGradient(cr, 0, 600, {{0, Hex(0x8AD8A0)}, {0.45, Hex(0x3A9A5A)}, {1, Hex(0x14452A)}});
+    scenery::VerticalGradient(cr, 0, 600, {{0, Hex(0x8AD8A0)}, {0.45, Hex(0x3A9A5A)}, {1, Hex(0x14452A)}});
     SunGlow(cr, 440, -40, 380, Hex(0xF0FFB0), 0.75);
     Rays(cr, 440, -40, 14, 700, 0.22, 9);
     // layered canopy: far pale trunks, mid foliage, near dark leaves

@@ -19,14 +19,6 @@ using namespace land;
 
 namespace {
 
-void SkyGradient(cairo_t* cr, double y1, std::vector<std::pair<double, TColor>> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, y1);
-    for (auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(g, t, c.R, c.G, c.B, c.A);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-}
-
 void SunGlow(cairo_t* cr, double x, double y, double r, TColor c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.96, alpha);
@@ -60,7 +52,7 @@ void TintedCloud(cairo_t* cr, double x, double y, double w, double h, uint64_t s
 
 void PaintRainbowIsland(cairo_t* cr) {
     const TColor horizon = Hex(0xE6F4FF);
-    SkyGradient(cr, 380, {{0, Hex(0x3A9AE6)}, {0.55, Hex(0x84CCF5)}, {1, horizon}});
+    scenery::VerticalGradient(cr, 0, 380, {{0, Hex(0x3A9AE6)}, {0.55, Hex(0x84CCF5)}, {1, horizon}});
     SunGlow(cr, 95, 45, 330, Hex(0xFFF2C0), 0.8);
     SkyWisps(cr, 20, 230, 0.45, 201);
     SoftRainbow(cr, 445, 565, 475, 64, 430, 0.9);
@@ -183,7 +175,8 @@ void PaintRainbowIsland(cairo_t* cr) {
 
 void PaintFlowerIsland(cairo_t* cr) {
     const TColor air = Hex(0xFFE6D0);
-    SkyGradient(cr, 380, {{0, Hex(0xE890B8)}, {0.45, Hex(0xFFC0A4)}, {0.85, Hex(0xFFE8C4)}, {1, air}});
+    scenery::VerticalGradient(cr, 0, 380,
+                              {{0, Hex(0xE890B8)}, {0.45, Hex(0xFFC0A4)}, {0.85, Hex(0xFFE8C4)}, {1, air}});
     SunGlow(cr, 150, 150, 420, Hex(0xFFE0A0), 0.85);
     SkyWisps(cr, 30, 260, 0.4, 401, Hex(0xFFF0F0));
     TintedCloud(cr, 600, 70, 180, 54, 402, 0.85, Hex(0xFFA8B0), 0.35);
@@ -326,12 +319,12 @@ namespace {
 // The night sky: deep blue above, violet, a pink glow on the horizon; faint nebulae, stars thinning
 // towards the glow, a few bright twinkling ones.
 void NightSky(cairo_t* cr) {
-    SkyGradient(cr, 540,
-                {{0, Hex(0x171446)},
-                 {0.35, Hex(0x35287A)},
-                 {0.62, Hex(0x74389A)},
-                 {0.84, Hex(0xD06AAA)},
-                 {1, Hex(0xFFB4A4)}});
+    scenery::VerticalGradient(cr, 0, 540,
+                              {{0, Hex(0x171446)},
+                               {0.35, Hex(0x35287A)},
+                               {0.62, Hex(0x74389A)},
+                               {0.84, Hex(0xD06AAA)},
+                               {1, Hex(0xFFB4A4)}});
     TNoise a(501), b(502);
     PaintPixels(cr, 0, 0, 800, 360, [&](int x, int y) {
         double fade = std::sin(std::min(1.0, y / 360.0) * M_PI) * 0.9 + 0.1;

@@ -8,6 +8,15 @@
 
 namespace scenery {
 
+void VerticalGradient(cairo_t* cr, double y0, double y1,
+                      const std::vector<std::pair<double, TColor>>& stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(g, t, c.R, c.G, c.B, c.A);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
 void VerticalGradient(cairo_t* cr, double w, double y0, double y1, TColor top, TColor mid, TColor bottom,
                       double midAt) {
     cairo_save(cr);

@@ -6,12 +6,16 @@
 #include "core/Style.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace scenery {
 
 // A vertical gradient over (0, y0) .. (w, y1) through three colours.
 void VerticalGradient(cairo_t* cr, double w, double y0, double y1, TColor top, TColor mid, TColor bottom,
                       double midAt = 0.5);
+// Paints the whole clip with a vertical gradient from y0 to y1 through the given (offset, colour) stops.
+void VerticalGradient(cairo_t* cr, double y0, double y1, const std::vector<std::pair<double, TColor>>& stops);
 // Soft sun glow with faint rays.
 void Sun(cairo_t* cr, double cx, double cy, double r, double rays);
 // A fluffy cloud centred on (cx, cy), about w x h.
