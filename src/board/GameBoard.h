@@ -199,10 +199,26 @@ public:
     void LockersOpened(const TSimpleObjectArray& mask);
     // The flower index the board chose last (1..6), for drawing a flower.
     int LastFlowerIdx() const { return FLastFlowerIdx; }
-    // A click on the selected tile; no clickable object (uni-fruit, hammer,
-    // multi-bubble) is placed on the grid, so it does nothing.
+    // A click on the selected tile: a uni-fruit pops into the shown colour, a
+    // hammer is raised, a multi-bubble starts its blast.
     void UseClickableObject(int X, int Y);
     void HideHint();
+
+    // ---- Special objects (GameBoardSpecials.cpp) ----
+    // The hammer effect's blow: the hammer tile and its free neighbours are struck.
+    void HammerHit(TPoint HammerPos);
+    // The shake rings of a hammer blow around the tile.
+    void SetHammerShake(TPoint Center);
+    // The hammered objects have fallen off: every struck tile becomes a hole.
+    void StruckTilesGone();
+    // Collected tiles that carried a bomb explode.
+    void BombCheck(const TSimpleObjectArray& Mask);
+    // A collected tool leaves a hole at once.
+    void ToolCollected(TPoint TilePos);
+    // The multi-bubble's star wave starts from the tile.
+    void StartStarWave(TPoint Center);
+    // The star wave runs and has not blasted yet: the board takes no clicks.
+    bool StarWaveBeforeBlast() const;
 
 private:
     struct TLandingBounce {

@@ -16,3 +16,19 @@ void TGameBoard::DrawPoppingUniFruits() {}
 
 // A new locker stays a plain locker: no spawn turns into a special object.
 void TGameBoard::RollSpecialSpawn(int, int) {}
+
+// Nothing is struck: no hammer is placed.
+void TGameBoard::HammerHit(TPoint) {}
+void TGameBoard::SetHammerShake(TPoint) {}
+void TGameBoard::StruckTilesGone() {}
+// No bomb is placed, so nothing explodes.
+void TGameBoard::BombCheck(const TSimpleObjectArray&) {}
+void TGameBoard::ToolCollected(TPoint TilePos) {
+    TSimpleObjectArray one;
+    one.At(TilePos.X, TilePos.Y) = 1;
+    TilesCollected(one);
+}
+void TGameBoard::StartStarWave(TPoint) {}
+bool TGameBoard::StarWaveBeforeBlast() const {
+    return false;
+}

@@ -50,9 +50,7 @@ void TBoardController::Create() {
     GroupedFruitsEffect1.OnGroupingEffectComplete =
         [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
     // A collected tool or flower leaves a hole at once.
-    GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) {
-        GameBoard1.TilesCollected(OneTile(tile));
-    };
+    GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) { GameBoard1.ToolCollected(tile); };
     GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
         GameBoard1.TilesCollected(OneTile(tile));
         FForm.Rules.NewFlowerFound(tile, GroupedFruitsEffect1.FlowerIdx);
@@ -90,6 +88,7 @@ void TBoardController::Create() {
 
 void TBoardController::GroupingEffectComplete(const TBoardData& data, const TSimpleObjectArray& one) {
     GameBoard1.TilesCollected(one);
+    GameBoard1.BombCheck(one);
     FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
     FallingFruits1.Add(data, one, ffNormal);
 }
