@@ -16,6 +16,9 @@ constexpr int BlurWidth = 86, BlurHeight = 88, WaveSize = 90;
 constexpr double MinSpinStep = 4, SpinStep = 12;
 constexpr int WaveFrames = 7;
 constexpr int RingAlpha = 120;
+// As the blaster grows out the rings spread with it up to this scale, and
+// fade there rather than be stretched thin.
+constexpr double MaxRingSpread = 1.8;
 
 // Light tints of the six fruit colours, for the rings.
 struct TTint {
@@ -106,7 +109,7 @@ void TBlasterEffect::DrawRings(const TSlot& s) {
     const double cx = s.X + blurW / 2.0, cy = s.Y + blurH / 2.0;
     const TTint own = RingTints[s.Color - 1];
     for (int i = 0; i < RingCount; ++i) {
-        const double size = s.Scale * (0.5 + 0.045 * i);
+        const double size = std::min(s.Scale, MaxRingSpread) * (0.5 + 0.045 * i);
         const double turn = (i % 2 == 0 ? 1 : -1) * s.Angle * (0.5 + 0.04 * i) + i * 360.0 / RingCount;
         const double wobble = s.Angle * std::numbers::pi / 180 + i * 2 * std::numbers::pi / RingCount;
         const double off = (i % 3) * 2.5 * s.Scale;

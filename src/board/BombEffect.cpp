@@ -10,16 +10,16 @@
 namespace {
 // The fireball swells for a few frames, then fades as it spreads a little more.
 constexpr int SwellFrames = 4, FlashFrames = 13;
-constexpr double FlashStartScale = 0.45, FlashMaxScale = 1.0, FlashEndScale = 1.12;
-constexpr int FlashSize = 112;
+constexpr double FlashStartScale = 0.35, FlashMaxScale = 1.0, FlashEndScale = 1.1;
+constexpr int FlashSize = 160;
 // The rays behind it turn slowly and fade a little sooner.
 constexpr int RayFrames = 10;
-constexpr double RayStartScale = 0.55, RayEndScale = 0.95;
+constexpr double RayStartScale = 0.7, RayEndScale = 1.2;
 constexpr int RaySize = 150;
 constexpr int ParticleSize = 32;
 constexpr int ParticlePatterns = 5; // per row of "BombParticle"
 // Debris: thrown out fast, slowed by the air, pulled down.
-constexpr int DebrisMinSpeed = 40, DebrisSpeedRange = 50; // tenths of a pixel per frame
+constexpr int DebrisMinSpeed = 60, DebrisSpeedRange = 50; // tenths of a pixel per frame
 constexpr double DebrisDrag = 0.9, DebrisGravity = 0.45;
 constexpr int DebrisMinLife = 12, DebrisLifeRange = 8;
 // Smoke: rises slowly from round the centre once the fire has burst.

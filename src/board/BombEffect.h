@@ -19,7 +19,7 @@ public:
     static constexpr int BlastCount = 8;
     static constexpr int ParticleCount = 240;
     static constexpr int DebrisPerBlast = 16;
-    static constexpr int SmokePerBlast = 8;
+    static constexpr int SmokePerBlast = 12;
     // The blast's centre lies this many pixels right of and below the point
     // it is started at; the main window starts it 6 px inside the bomb
     // tile's top-left corner, so it bursts from the tile's centre.

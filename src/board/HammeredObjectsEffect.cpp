@@ -166,7 +166,6 @@ void THammeredObjectsEffect::Draw(const TObject& o) {
             DrawPart(o, "WormEating", 0, 0, 0, sx, sy);
         }
     }
-    // The board draws the web while the tile is still its own; once the
-    // object is knocked off, the web goes with it.
-    if (t.Webbed && o.Phase != phShaking) DrawPart(o, "Web", 1, -2, 0);
+    // A web is caught on the object and goes with it.
+    if (t.Webbed) DrawPart(o, "Web", 1, -2, 0);
 }

@@ -12,8 +12,8 @@ namespace {
 constexpr float BubbleX = 23, BubbleY = 22.5f, BubbleRadius = 17.5f;
 // The film swells from the bubble's size and is gone after a few frames.
 constexpr int BurstFrames = 8;
-constexpr double BurstStartScale = 0.72, BurstEndScale = 1.1;
-constexpr int BurstSize = 72;
+constexpr double BurstStartScale = 0.45, BurstEndScale = 1.0;
+constexpr int BurstSize = 104;
 constexpr int DropletSize = 12;
 constexpr int DropletMinSpeed = 18, DropletSpeedRange = 18; // tenths of a pixel per frame
 constexpr double DropletDrag = 0.93, DropletGravity = 0.12;

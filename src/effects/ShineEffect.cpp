@@ -48,7 +48,8 @@ void TShineEffect::UpdateAndDraw() {
         } else {
             const double k = double(s.Tick - OpenFrames) / (ShineFrames - OpenFrames);
             scale = OpenScale + (EndScale - OpenScale) * k;
-            alpha = 255 * (1 - k);
+            // Quicker towards the end, so no dim trace of the rays lingers.
+            alpha = 255 * (1 - k) * (1 - k);
         }
         const int w = VrtImgList->PatternWidth("ComboShine", ShineSize);
         const int h = VrtImgList->PatternHeight("ComboShine", ShineSize);

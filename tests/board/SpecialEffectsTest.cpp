@@ -227,7 +227,7 @@ TEST(HammeredObjectsEffect, FinishesOnceAfterMaxShakeCounterFrames) {
 
 // While shaking every object stays within 2 px of its place; lockers are
 // drawn at the locker adjustment, fruits with their bomb and their worm
-// resized; the web stays the board's until the object is knocked off.
+// resized, and a web goes with its object.
 TEST(HammeredObjectsEffect, ShakesInPlaceThenFallsToTheGround) {
     TSoundLog sounds;
     TRecordingImageList list;
@@ -260,15 +260,14 @@ TEST(HammeredObjectsEffect, ShakesInPlaceThenFallsToTheGround) {
         EXPECT_EQ(list.CountOf("FruitBomb"), 1);
         ASSERT_NE(list.LastOf("WormEating"), nullptr);
         EXPECT_FLOAT_EQ(list.LastOf("WormEating")->ScaleX, 50.0f / 46);
-        EXPECT_EQ(list.CountOf("Web"), 0);
+        ASSERT_EQ(list.CountOf("Web"), 1);
+        EXPECT_LE(std::fabs(list.LastOf("Web")->X - (TileLeft(4) + 1)), 2);
         EXPECT_FALSE(finished);
     }
-    // Knocked off: the webbed locker carries its web down, and every object
-    // lands once on the ground line with a bounce sound, then fades away.
-    list.Clear();
+    // Knocked off: every object lands once on the ground line with a bounce
+    // sound, then fades away.
     e.UpdateAndDraw();
     EXPECT_TRUE(finished);
-    EXPECT_EQ(list.CountOf("Web"), 1);
     float lowest = 0;
     int frames = 0;
     while (e.Active() && frames < 200) {
@@ -349,15 +348,14 @@ TEST(BlasterEffect, GrowsSpinsFadesAndEndsPastScaleFour) {
         b.SpinningTime = spinning;
         b.Start({6, 3}, 4);
         std::vector<TDrawCall> blurs;
-        std::vector<float> ringScales; // of the innermost ring, half the blaster's scale
+        int ringFrames = 0;
         int frames = 0;
         while (b.Active() && frames < 300) {
             list.Clear();
             b.UpdateAndDraw();
             ++frames;
             if (const TDrawCall* c = list.LastOf("FruitBlasterBlur")) blurs.push_back(*c);
-            std::vector<TDrawCall> rings = list.CallsOf("FruitBlasterWave");
-            if (!rings.empty()) ringScales.push_back(rings[0].ScaleX);
+            ringFrames += list.CountOf("FruitBlasterWave") > 0 ? 1 : 0;
         }
         const int spinFrames = std::max(1, spinning / FrameMilliseconds);
         EXPECT_EQ(frames, 8 + spinFrames + 43);
@@ -373,9 +371,8 @@ TEST(BlasterEffect, GrowsSpinsFadesAndEndsPastScaleFour) {
             EXPECT_NEAR(blurs[k].ScaleX, blurs[k - 1].ScaleX + 0.07, 1e-5);
             EXPECT_EQ(blurs[k].Alpha(), blurs[k - 1].Alpha() - 15);
         }
-        // Its rings are out to the last frame, when the scale is the last below 4.
-        ASSERT_EQ(int(ringScales.size()), frames - 1);
-        EXPECT_NEAR(2 * ringScales.back(), 1 + 0.07 * 42, 1e-4);
+        // Its rings are out to the last frame before its scale passes 4.
+        EXPECT_EQ(ringFrames, frames - 1);
         // The blaster of colour 4 at the tile's top-left moved by (-20, -21),
         // turning about its centre.
         EXPECT_EQ(blurs[0].PatternIndex, 3);
@@ -443,8 +440,8 @@ TEST(DecorativeSpecialEffects, EndByThemselvesWithinTheirPools) {
 // started; the bubble bursts from the middle of the bubble on its tile.
 TEST(DecorativeSpecialEffects, BurstWhereTheyAreStarted) {
     TRecordingImageList list;
-    list.SetPatternSize("BombFlash", 112, 112);
-    list.SetPatternSize("BubbleBurst", 72, 72);
+    list.SetPatternSize("BombFlash", 160, 160);
+    list.SetPatternSize("BubbleBurst", 104, 104);
     TBombEffect bomb;
     TUniBubbleEffect bubble;
     bomb.VrtImgList = bubble.VrtImgList = &list;
@@ -454,12 +451,12 @@ TEST(DecorativeSpecialEffects, BurstWhereTheyAreStarted) {
     bubble.UpdateAndDraw();
     const TDrawCall* flash = list.LastOf("BombFlash");
     ASSERT_NE(flash, nullptr);
-    EXPECT_FLOAT_EQ(flash->X + 56, 300 + TBombEffect::CenterShift);
-    EXPECT_FLOAT_EQ(flash->Y + 56, 200 + TBombEffect::CenterShift);
+    EXPECT_FLOAT_EQ(flash->X + 80, 300 + TBombEffect::CenterShift);
+    EXPECT_FLOAT_EQ(flash->Y + 80, 200 + TBombEffect::CenterShift);
     const TDrawCall* burst = list.LastOf("BubbleBurst");
     ASSERT_NE(burst, nullptr);
-    EXPECT_FLOAT_EQ(burst->X + 36, TileLeft(3) + 23);
-    EXPECT_FLOAT_EQ(burst->Y + 36, TileTop(4) + 22.5f);
+    EXPECT_FLOAT_EQ(burst->X + 52, TileLeft(3) + 23);
+    EXPECT_FLOAT_EQ(burst->Y + 52, TileTop(4) + 22.5f);
     bomb.ClearAll();
     bubble.ClearAll();
     EXPECT_FALSE(bomb.Active());

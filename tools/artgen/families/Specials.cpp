@@ -208,14 +208,14 @@ void BubbleBurst(cairo_t* cr, double w, double h) {
             cairo_new_path(cr);
             cairo_arc(cr, cx, cy, rr + curl, a0 + span * t0, a0 + span * t1 + 0.02);
             cairo_set_source_rgba(cr, c.R, c.G, c.B, 0.9);
-            cairo_set_line_width(cr, 1 + 2.8 * taper);
+            cairo_set_line_width(cr, 1.4 + 3.4 * taper);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
         }
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, rr - 1.4, a0 + span * 0.2, a0 + span * 0.55);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-        cairo_set_line_width(cr, 1);
+        cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
     }
     for (int i = 0; i < 9; ++i) {
