@@ -4,6 +4,7 @@
 // frame by frame into a recording image list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
