@@ -144,8 +144,14 @@ void THammeredObjectsEffect::DrawPart(const TObject& o, const char* name, float 
     const float w = float(VrtImgList->PatternWidth(name, TileWidth));
     const float h = float(VrtImgList->PatternHeight(name, TileHeight));
     const float x = float(o.X) + o.ShakeX + dx, y = float(o.Y) + o.ShakeY + dy;
-    VrtImgList->DrawRGBA(name, x, y, float(o.Angle), (TileCentre - dx) / w, (TileCentre - dy) / h, scaleX,
-                         scaleY, 255, 255, 255, uint8_t(std::clamp(o.Alpha, 0, 255)), pattern, 0);
+    const float pivotX = (TileCentre - dx) / w, pivotY = (TileCentre - dy) / h;
+    const uint8_t alpha = uint8_t(std::clamp(o.Alpha, 0, 255));
+    // Turned while it tumbles, and smoothed then; square on the board, pixel for pixel.
+    if (o.Angle != 0)
+        VrtImgList->DrawSmooth(name, x, y, float(o.Angle), pivotX, pivotY, scaleX, scaleY, 255, 255, 255,
+                               alpha, pattern);
+    else
+        VrtImgList->DrawRGBA(name, x, y, 0, pivotX, pivotY, scaleX, scaleY, 255, 255, 255, alpha, pattern, 0);
 }
 
 void THammeredObjectsEffect::Draw(const TObject& o) {
