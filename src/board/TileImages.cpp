@@ -2,24 +2,30 @@
 
 #include "engine/VortanImageList.h"
 
-void DrawTileContent(TVortanImageList& images, const TTileRecord& t, float x, float y, int uniFruitColor,
-                     int flowerIdx) {
+TTilePicture TileContentPicture(const TTileRecord& t, int uniFruitColor, int flowerIdx) {
     uint8_t code = t.FruitCode;
     if (code == fcUniFruit) {
         if (uniFruitColor >= 1 && uniFruitColor <= MaxFruitColors)
-            images.Draw("UniFruitInside", x, y, uniFruitColor - 1);
+            return {"UniFruitInside", uniFruitColor - 1};
     } else if (code >= 1 && code <= MaxFruitColors) {
-        images.Draw(t.WormState == wsEaten ? "FruitsEaten" : "FruitsInside", x, y, code - 1);
+        return {t.WormState == wsEaten ? "FruitsEaten" : "FruitsInside", code - 1};
     } else if (code == fcHammer) {
-        images.Draw("Hammer", x, y, 0);
+        return {"Hammer", 0};
     } else if (code == fcFlower) {
-        images.Draw("FlowersInside", x, y, (flowerIdx >= 1 && flowerIdx <= 6 ? flowerIdx : 1) - 1);
+        return {"FlowersInside", (flowerIdx >= 1 && flowerIdx <= 6 ? flowerIdx : 1) - 1};
     } else if (code == fcMultiBubble) {
         if (t.BlasterColor >= 1 && t.BlasterColor <= MaxFruitColors)
-            images.Draw("FruitBlastersInside", x, y, t.BlasterColor - 1);
+            return {"FruitBlastersInside", t.BlasterColor - 1};
     } else if (code >= fcMagicKey && code <= fcAerosol) {
-        images.Draw("SmallToolIcons", x, y, code - fcMagicKey);
+        return {"SmallToolIcons", code - fcMagicKey};
     }
+    return {};
+}
+
+void DrawTileContent(TVortanImageList& images, const TTileRecord& t, float x, float y, int uniFruitColor,
+                     int flowerIdx) {
+    const TTilePicture p = TileContentPicture(t, uniFruitColor, flowerIdx);
+    if (p.Name) images.Draw(p.Name, x, y, p.Pattern);
 }
 
 void DrawWholeTile(TVortanImageList& images, const TTileRecord& t, float x, float y, int uniFruitColor,

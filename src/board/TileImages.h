@@ -11,6 +11,15 @@ class TVortanImageList;
 // and above the tile's base point, which keeps the mark centred on the tile.
 inline constexpr float SpecialMarkShift = 9;
 
+// The picture and pattern of what a tile shows inside its opened box (Name
+// null when it shows nothing): effects that turn, scale or fade a tile's
+// content take it from here, so they show what the board shows.
+struct TTilePicture {
+    const char* Name = nullptr;
+    int Pattern = 0;
+};
+TTilePicture TileContentPicture(const TTileRecord& t, int uniFruitColor, int flowerIdx);
+
 // Draws what the tile shows inside its opened box at the tile's base point:
 // a fruit (whole or eaten), the uni-fruit in its current colour, a hammer, a
 // flower, a multi-bubble or a tool.

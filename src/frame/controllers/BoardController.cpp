@@ -84,6 +84,50 @@ void TBoardController::Create() {
         LockerFrameEffect1.Start(tile);
     };
     LockerFiller1.OnFinish = [this] { LockerFillerFinish(); };
+    ConnectSpecialObjects();
+}
+
+void TBoardController::ConnectSpecialObjects() {
+    TVortanImageList* images = FForm.VortanImageList1;
+    HammerEffect1.VrtImgList = images;
+    HammeredObjectsEffect1.VrtImgList = images;
+    BlasterEffect1.VrtImgList = images;
+    BombEffect1.VrtImgList = images;
+    UniBubbleEffect1.VrtImgList = images;
+    ShineEffect1.VrtImgList = images;
+
+    GameBoard1.OnUniBubbleEffectRequest = [this](TPoint tile) { UniBubbleEffect1.Start(tile); };
+    GameBoard1.OnHammerEffectRequest = [this](TPoint tile) { HammerEffect1.Start(tile); };
+    HammerEffect1.OnHit = [this](TPoint tile) {
+        ShineEffect1.Start(GameBoard1.Left + TileWidth * (tile.X - 1) + TileWidth / 2,
+                           GameBoard1.Top + TileHeight * (tile.Y - 1) + TileHeight / 2);
+        GameBoard1.SetHammerShake(tile);
+        GameBoard1.HammerHit(tile);
+    };
+    GameBoard1.OnHammeredObjectsEffectRequest = [this](const TBoardData& data,
+                                                       const TSimpleObjectArray& mask) {
+        HammeredObjectsEffect1.UniFruitColor = GameBoard1.UniFruitColor();
+        HammeredObjectsEffect1.FlowerIdx = GameBoard1.LastFlowerIdx();
+        HammeredObjectsEffect1.Start(data, mask);
+    };
+    HammeredObjectsEffect1.OnFinish = [this] { GameBoard1.StruckTilesGone(); };
+    GameBoard1.OnMultiBubbleClicked = [this](TPoint tile, int color) {
+        PlaySound("FruitBlaster");
+        StarsEffect1.Start(tile);
+        GameBoard1.StartStarWave(tile);
+        BlasterEffect1.Start(tile, color);
+    };
+    GameBoard1.OnStarsEffectRequest = [this](TPoint tile) { StarsEffect1.Start(tile); };
+    GameBoard1.OnExplossionEffectRequest = [this](TPoint tile) {
+        PlaySound("FruitBomb");
+        BombEffect1.Start(GameBoard1.Left + TileWidth * tile.X - 40,
+                          GameBoard1.Top + TileHeight * tile.Y - 40);
+    };
+}
+
+bool TBoardController::BoardBlocked() const {
+    return HammerEffect1.Active() || HammeredObjectsEffect1.Active() || BlasterEffect1.Active() ||
+           GameBoard1.StarWaveBeforeBlast();
 }
 
 void TBoardController::GroupingEffectComplete(const TBoardData& data, const TSimpleObjectArray& one) {
@@ -115,6 +159,12 @@ void TBoardController::ClearPipelineEffects() {
     StarsEffect1.ClearAll();
     LockerFiller1.Stop();
     LockersAwayEffect1.ClearAll();
+    HammerEffect1.ClearAll();
+    HammeredObjectsEffect1.ClearAll();
+    BlasterEffect1.ClearAll();
+    BombEffect1.ClearAll();
+    UniBubbleEffect1.ClearAll();
+    ShineEffect1.ClearAll();
 }
 
 void TBoardController::StartRoundPipeline(const TBoardData& levelGrid,
@@ -141,19 +191,25 @@ void TBoardController::DrawPipelineEffects() {
     SwapEffect1.UpdateAndDraw();
     GroupedFruitsEffect1.UpdateAndDraw();
     FallingFruits1.UpdateAndDraw();
+    HammeredObjectsEffect1.UpdateAndDraw();
     LockerFrames1.UpdateAndDraw();
+    ShineEffect1.UpdateAndDraw();
+    HammerEffect1.UpdateAndDraw();
+    BlasterEffect1.UpdateAndDraw();
+    BombEffect1.UpdateAndDraw();
     LockerFrameEffect1.UpdateAndDraw();
+    UniBubbleEffect1.UpdateAndDraw();
     StarsEffect1.UpdateAndDraw();
 }
 
 void TBoardController::MouseDown(int X, int Y, TMouseButton Button) {
     if (Button == mbLeft) GameBoard1.StartDrag();
-    GameBoard1.MouseDown(X, Y, Button);
+    if (!BoardBlocked()) GameBoard1.MouseDown(X, Y, Button);
 }
 
 void TBoardController::MouseMove(int X, int Y) {
     GameBoard1.MouseMove(X, Y);
-    if (GameBoard1.Dragging()) GameBoard1.MouseDown(X, Y, mbLeft);
+    if (GameBoard1.Dragging() && !BoardBlocked()) GameBoard1.MouseDown(X, Y, mbLeft);
 }
 
 void TBoardController::MouseUp(int X, int Y) {

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "board/BlasterEffect.h"
+#include "board/BombEffect.h"
 #include "board/FallingFruits.h"
 #include "board/GameBoard.h"
 #include "board/GroupedFruitsEffect.h"
+#include "board/HammerEffect.h"
+#include "board/HammeredObjectsEffect.h"
 #include "board/LockerFiller.h"
 #include "board/LockerFrameEffect.h"
 #include "board/LockerFrames.h"
@@ -20,6 +24,8 @@
 #include "board/OpeningLockers.h"
 #include "board/StarsEffect.h"
 #include "board/SwapEffect.h"
+#include "board/UniBubbleEffect.h"
+#include "effects/ShineEffect.h"
 
 struct TDrawCall;
 
@@ -41,6 +47,12 @@ public:
     TLockerFiller LockerFiller1;
     TLockersAwayEffect LockersAwayEffect1;
     TStarsEffect StarsEffect1;
+    THammerEffect HammerEffect1;
+    THammeredObjectsEffect HammeredObjectsEffect1;
+    TBlasterEffect BlasterEffect1;
+    TBombEffect BombEffect1;
+    TUniBubbleEffect UniBubbleEffect1;
+    TShineEffect ShineEffect1;
 
     // Sets the properties of the board and the effects and connects the
     // board's requests and the effects' completions.
@@ -60,6 +72,9 @@ public:
     void MouseDown(int X, int Y, TMouseButton Button);
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
+    // The board takes no press while a hammer swings, struck tiles shake or
+    // fall, a blaster shows, or its star wave has not blasted yet.
+    bool BoardBlocked() const;
 
     // FNV-1a over the tile records and their states, for the driver's trace.
     uint32_t Checksum() const;
@@ -69,6 +84,8 @@ public:
     std::string RuleViolation(const std::vector<TDrawCall>* Drawn = nullptr) const;
 
 private:
+    // The special objects' requests, their effects and what comes back.
+    void ConnectSpecialObjects();
     void GroupingEffectComplete(const TBoardData& BoardDataTmp, const TSimpleObjectArray& GroupedFruits);
     void OpeningEffectComplete(const TSimpleObjectArray& LockersToOpen, bool IsLastOpeningEffect);
     void LockerFillerFinish();

@@ -6,7 +6,9 @@
 #include "motifs/FruitArt.h"
 #include "motifs/ObjectArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,93 @@ void HammerSwing(cairo_t* cr, int frame) {
     }
 }
 
+// The heart of a fruit bomb's explosion, drawn centred on the bomb's tile and swelling to full size: a
+// billowing fireball of overlapping flame puffs, red-orange at its rim, yellow within and white-hot in
+// the middle, in a soft orange halo that fades out inside the cell.
+void BombFlash(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, reach = std::min(w, h) / 2 - 2;
+    RadialGlow(cr, cx, cy, reach * 0.35, reach, WithAlpha(Hex(0xFF9A30), 0.5));
+    struct TPuff {
+        double X, Y, R, Depth;
+    };
+    TRng rng(71);
+    std::vector<TPuff> puffs;
+    for (int i = 0; i < 34; ++i) {
+        double depth = std::sqrt(rng.Range(0, 1)); // 0 centre .. 1 rim, more puffs towards the rim
+        double a = rng.Range(0, 2 * M_PI), d = depth * reach * 0.52;
+        puffs.push_back({cx + std::cos(a) * d, cy + std::sin(a) * d, reach * rng.Range(0.2, 0.36), depth});
+    }
+    // The rim's puffs first, so that the hotter ones lie over them.
+    std::sort(puffs.begin(), puffs.end(), [](const TPuff& a, const TPuff& b) { return a.Depth > b.Depth; });
+    const TColor rim = Hex(0xE8401C), mid = Hex(0xFF8C26), hot = Hex(0xFFD24A), core = Hex(0xFFF6C8);
+    for (const TPuff& p : puffs) {
+        TColor outer = Mix(mid, rim, p.Depth), inner = Mix(core, hot, std::min(1.0, p.Depth * 1.4));
+        cairo_pattern_t* g = cairo_pattern_create_radial(p.X - p.R * 0.3, p.Y - p.R * 0.35, 0, p.X, p.Y, p.R);
+        cairo_pattern_add_color_stop_rgba(g, 0, inner.R, inner.G, inner.B, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, outer.R, outer.G, outer.B, 0.95);
+        cairo_pattern_add_color_stop_rgba(g, 1, outer.R, outer.G, outer.B, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, p.X, p.Y, p.R, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    RadialGlow(cr, cx - 2, cy - 3, reach * 0.15, reach * 0.5, WithAlpha(hot, 0.55));
+    RadialGlow(cr, cx - 2, cy - 3, 5, reach * 0.34, WithAlpha(Hex(0xFFFFF0), 0.9));
+    for (int i = 0; i < 6; ++i) {
+        double a = rng.Range(0, 2 * M_PI), d = reach * rng.Range(0.5, 0.78);
+        Sparkle(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, rng.Range(4, 7), 0.9);
+    }
+}
+
+// The film of a uni-fruit bubble flying apart: its rainbow rim broken into curling shards, each with a
+// white glint, and a few droplets beyond them. Drawn centred on the bubble, swelling and fading.
+void BubbleBurst(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 9;
+    auto rainbow = [](double t) {
+        return TColor{0.55 + 0.45 * std::cos(2 * M_PI * t), 0.55 + 0.45 * std::cos(2 * M_PI * (t - 1 / 3.0)),
+                      0.55 + 0.45 * std::cos(2 * M_PI * (t - 2 / 3.0)), 1};
+    };
+    RadialGlow(cr, cx, cy, r * 0.4, r + 6, WithAlpha(Hex(0xE8F8FF), 0.12));
+    TRng rng(29);
+    const int shards = 7;
+    for (int s = 0; s < shards; ++s) {
+        double a0 = s * 2 * M_PI / shards + rng.Range(0, 0.2), span = rng.Range(0.5, 0.7);
+        double rr = r * rng.Range(0.9, 1.0);
+        // Each shard is a run of short strokes along the rim, tapering at both ends and curling outwards
+        // at its trailing end as the film flies apart.
+        const int steps = 12;
+        for (int i = 0; i < steps; ++i) {
+            double t0 = double(i) / steps, t1 = double(i + 1) / steps;
+            double taper = std::sin(M_PI * (t0 + t1) / 2);
+            double curl = 5 * (t0 - 0.5) * (t0 - 0.5) * (t0 > 0.5 ? 1 : -0.4);
+            TColor c = rainbow(s / double(shards) + t0 * 0.3);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, rr + curl, a0 + span * t0, a0 + span * t1 + 0.02);
+            cairo_set_source_rgba(cr, c.R, c.G, c.B, 0.9);
+            cairo_set_line_width(cr, 1.4 + 3.4 * taper);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, rr - 1.4, a0 + span * 0.2, a0 + span * 0.55);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 9; ++i) {
+        double a = i * 2 * M_PI / 9 + rng.Range(-0.2, 0.2), d = r + rng.Range(3, 6.5),
+               dr = rng.Range(1.2, 2.1);
+        double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
+        TColor c = rainbow(i / 9.0);
+        RadialGlow(cr, x, y, 0, dr + 0.8, WithAlpha(Mix(c, Hex(0xFFFFFF), 0.5), 0.7));
+        Outline(
+            cr, [=](cairo_t* cc) { EllipsePath(cc, x, y, dr, dr); }, WithAlpha(Hex(0x1E4A7A), 0.55), 0.7);
+        EllipsePath(cr, x - dr * 0.35, y - dr * 0.35, dr * 0.35, dr * 0.35);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_fill(cr);
+    }
+}
+
 } // namespace
 
 ARTGEN_FAMILY(Specials) {
@@ -158,6 +247,8 @@ ARTGEN_FAMILY(Specials) {
     // shadow fit in it.
     Sink.Sheet("FruitBomb", [](cairo_t* cr, const TCell& c) { DrawBomb(cr, 27, 25, 7.5, c.Index); });
     Sink.Sheet("BombParticle", [](cairo_t* cr, const TCell& c) { BombParticle(cr, c.Col, c.Row, c.W, c.H); });
+    Sink.Sheet("BombFlash", [](cairo_t* cr, const TCell& c) { BombFlash(cr, c.W, c.H); });
+    Sink.Sheet("BubbleBurst", [](cairo_t* cr, const TCell& c) { BubbleBurst(cr, c.W, c.H); });
     Sink.Sheet("Hammer", [](cairo_t* cr, const TCell&) {
         SoftShadow(
             cr, [](cairo_t* c) { EllipsePath(c, 24, 38, 15, 4); }, 0, 0, 2, 0.35);
