@@ -121,18 +121,21 @@ void TRoundController::FrameObjectiveInfo() {
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
+    FForm.Rules.HudMouseDown(X, Y, Button);
     // A paused round takes no swaps.
     if (FPaused) return;
     FForm.Board.MouseDown(X, Y, Button);
 }
 
 void TRoundController::MouseMove(int X, int Y) {
+    FForm.Rules.HudMouseMove(X, Y);
     if (FPaused) return;
     FForm.Board.MouseMove(X, Y);
 }
 
 void TRoundController::MouseUp(int X, int Y) {
     FForm.Board.MouseUp(X, Y);
+    FForm.Rules.HudMouseUp(X, Y);
 }
 
 void TRoundController::ObjectiveMouseDown() {
