@@ -82,6 +82,7 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Start.LeaveScene(OldScene, NewScene);
     Menu.LeaveScene(OldScene, NewScene);
     Menu.EnterScene(OldScene, NewScene);
+    Rules.EnterScene(OldScene, NewScene);
     Results.EnterScene(OldScene, NewScene);
 }
 

@@ -107,6 +107,14 @@ TEST(FormMainHud, PanelsSlideInCarryingTheirContentsAndEndInPlace) {
     h.Frames(1);
     EXPECT_EQ(Last(h, "LeftPanel")->X, 0);
     EXPECT_EQ(Last(h, "MoneyPanel")->Y, 0);
+    // Left for the menu, the next round slides them in afresh.
+    f.GameScene.SetValue(gsMenu);
+    EXPECT_TRUE(f.Rules.SidePanel1.IsHidden());
+    ASSERT_TRUE(f.Round.StartLevel(2, 3));
+    f.GameScene.SetValue(gsObjectiveInfo);
+    h.Images.Clear();
+    h.Frames(1);
+    EXPECT_EQ(Last(h, "LeftPanel")->X, -170 + 3);
 }
 
 // The in-game menu has no window yet: its button pauses and resumes the round.
@@ -119,6 +127,14 @@ TEST(FormMainHud, MenuButtonPausesAndResumes) {
     h.Click(x, y);
     EXPECT_TRUE(f.Round.Paused());
     h.Click(x, y);
+    EXPECT_FALSE(f.Round.Paused());
+    // Escape does what the button does, and nothing while it is disabled.
+    f.FormKeyPress(KeyEscape);
+    EXPECT_TRUE(f.Round.Paused());
+    f.FormKeyPress(KeyEscape);
+    EXPECT_FALSE(f.Round.Paused());
+    f.Rules.MenuButton1.Enabled = false;
+    f.FormKeyPress(KeyEscape);
     EXPECT_FALSE(f.Round.Paused());
 }
 

@@ -144,4 +144,7 @@ void TRoundController::ObjectiveMouseDown() {
 
 void TRoundController::KeyPress(uint32_t Key) {
     if (Key == KeySpace && RoundCanPause()) SetPaused(!FPaused);
+    // Escape does what the menu button does, while that button takes clicks.
+    TGameButton& menu = FForm.Rules.MenuButton1;
+    if (Key == KeyEscape && menu.Enabled && menu.OnClick) menu.OnClick();
 }

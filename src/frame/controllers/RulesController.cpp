@@ -340,6 +340,12 @@ void TRulesController::HideHud() {
     MoneyPanelMover1.Hide();
 }
 
+void TRulesController::EnterScene(TGameSceneValues, TGameSceneValues NewScene) {
+    if (NewScene != gsMenu && NewScene != gsMap && NewScene != gsLevelSel) return;
+    SidePanel1.HideAtOnce();
+    MoneyPanelMover1.HideAtOnce();
+}
+
 void TRulesController::HudMouseDown(int X, int Y, TMouseButton Button) {
     MenuButton1.MouseDown(X, Y, Button);
 }

@@ -11,6 +11,7 @@
 #include "effects/LostBoardEffect.h"
 #include "effects/MoneyEffect.h"
 #include "engine/GameTypes.h"
+#include "frame/GameScene.h"
 #include "round/Combos.h"
 #include "round/FlowerCollection.h"
 #include "round/FlowingMoneyIcon.h"
@@ -106,6 +107,9 @@ public:
     int SidePanelY() const { return SidePanel1.Y(); }
     // The side panel and the money panel leave (the round is left).
     void HideHud();
+    // A scene away from the round (the menu, the map, the level selection):
+    // the panels are gone, and the next round slides them in again.
+    void EnterScene(TGameSceneValues OldScene, TGameSceneValues NewScene);
     // The menu button takes the round's presses; the hand shows over it.
     void HudMouseDown(int X, int Y, TMouseButton Button);
     void HudMouseMove(int X, int Y);
