@@ -201,6 +201,8 @@ TEST(FormMainScore, TheBoardsGroupsReachTheCombosAndAWonRoundPaysNoMore) {
         group.At(X, 5) = 1;
     }
     TGameBoard& board = f.Board.GameBoard1;
+    // Only the level's fruit colours 1..5 are counted by the combo check.
+    EXPECT_EQ(f.Rules.Combos1.FruitColorCount, 5);
     board.OnGroupedFruitsEffectRequest(grid, group, false, {7, 5});
     EXPECT_EQ(f.Rules.Combos1.ActiveOnSide(1), 0) << "a cascade checks no combo";
     board.OnGroupedFruitsEffectRequest(grid, group, true, {7, 5});
@@ -219,6 +221,15 @@ TEST(FormMainScore, TheBoardsGroupsReachTheCombosAndAWonRoundPaysNoMore) {
     EXPECT_EQ(f.Rules.Score1.Value(), score);
     EXPECT_EQ(f.Rules.LevelScore(), 0);
     EXPECT_EQ(f.Rules.Combos1.ActiveOnSide(0), 0);
+}
+
+// A money bag reaching the money panel pays its amount with its sound.
+TEST(FormMainScore, AFlowingMoneyBagPaysOnArrival) {
+    TFormHarness h;
+    TFormMain& f = StartRound(h, LockerLevel(goTargetFruits));
+    f.Rules.FlowingMoneyIcon1.OnArrive(120);
+    EXPECT_EQ(f.Rules.Money1.Value(), 120);
+    EXPECT_TRUE(TFormHarness::Drew(h.Sounds, "ToolAcquired"));
 }
 
 // A found flower stretching over the board: its sound, stars over the four
