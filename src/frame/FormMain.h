@@ -39,6 +39,7 @@
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
+#include "frame/controllers/ResultsController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
 #include "frame/controllers/StartController.h"
@@ -185,6 +186,7 @@ public:
     TBoardController Board;     // the board and its effect pipeline
     TRoundController Round;     // level start, objective window, the round scene
     TRulesController Rules;     // objectives, round timer, winning and losing
+    TResultsController Results; // medal, money bonus and the results window
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

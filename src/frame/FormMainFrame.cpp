@@ -23,7 +23,7 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
     [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
-    [](TFormMain& f) { f.Rules.FrameStageResult(); },     // gsStageResult
+    [](TFormMain& f) { f.Results.FrameStageResult(); },   // gsStageResult
     [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
     [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
     [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
@@ -82,6 +82,8 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Start.LeaveScene(OldScene, NewScene);
     Menu.LeaveScene(OldScene, NewScene);
     Menu.EnterScene(OldScene, NewScene);
+    Rules.EnterScene(OldScene, NewScene);
+    Results.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {
@@ -181,7 +183,7 @@ void TFormMain::FrameNewTrophy() {
         FrameBonusStage();
         break;
     case gsStageResult:
-        Rules.FrameStageResult();
+        Results.FrameStageResult();
         break;
     case gsQuennaIsland:
         FrameQuennaIsland();

@@ -21,6 +21,9 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     case gsObjectiveInfo:
         Round.ObjectiveMouseDown();
         break;
+    case gsStageResult:
+        Results.MouseDown(X, Y, Button);
+        break;
     case gsConfirmWindow:
         Confirm.MouseDown(X, Y, Button);
         break;
@@ -40,6 +43,10 @@ void TFormMain::FormMouseMove(int X, int Y) {
         break;
     case gsMainGame:
         Round.MouseMove(X, Y);
+        hand = Rules.HudHandCursor();
+        break;
+    case gsStageResult:
+        hand = Results.MouseMove(X, Y);
         break;
     case gsConfirmWindow:
         hand = Confirm.MouseMove(X, Y);
@@ -59,6 +66,9 @@ void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
         break;
     case gsMainGame:
         Round.MouseUp(X, Y);
+        break;
+    case gsStageResult:
+        Results.MouseUp(X, Y);
         break;
     case gsConfirmWindow:
         Confirm.MouseUp(X, Y);

@@ -85,7 +85,15 @@ void TFlowerCollection::Draw() {
     if (!Visible || !VrtImgList || n == 0 || FY == HidingPosY) return;
     const int left = PanelLeft();
     const float y = float(FY);
-    for (int k = 0; k < n; ++k) {
+    if (n == 1) {
+        // A single planter has both ends: the left half of the left piece
+        // and the right half of the right piece.
+        const int w = VrtImgList->PatternWidth("FlowerRoot", LeftSlotWidth);
+        const int h = VrtImgList->PatternHeight("FlowerRoot", 72);
+        VrtImgList->DrawClipped("FlowerRoot", TRect{0, 0, w / 2, h}, float(left), y);
+        VrtImgList->DrawClipped("FlowerRoot", TRect{2 * w + w / 2, 0, 3 * w, h}, float(left + w / 2), y);
+    }
+    for (int k = 0; k < n && n > 1; ++k) {
         const int x = left + (k == 0 ? 0 : LeftSlotWidth + (k - 1) * MiddleSlotWidth);
         const int piece = k == 0 ? 0 : (k == n - 1 ? 2 : 1);
         VrtImgList->Draw("FlowerRoot", float(x), y, piece);

@@ -23,7 +23,7 @@ public:
     static constexpr int FirstRowY = 170, RowSpacing = 33;
     static constexpr int FiguresX = 196;
     static constexpr float FigureScale = 0.9f;
-    static constexpr int NewBestX = 262, NewBestY = 148;
+    static constexpr int NewBestX = 250, NewBestY = 148;
     static constexpr float NewBestScale = 0.75f;
 
     // Published.

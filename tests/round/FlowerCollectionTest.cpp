@@ -106,6 +106,23 @@ TEST(FlowerCollection, DrawsItsPlantersAndTheRootedFlowers) {
     EXPECT_EQ(c3.X, left + 145 + 30);
     EXPECT_EQ(c3.Y, -5 + 30);
 
+    // One planter: both rounded ends, the left half of the left piece and
+    // the right half of the right piece side by side.
+    fc.FlowerSlots = 1;
+    log.SetPatternSize("FlowerRoot", 77, 72);
+    log.Clear();
+    fc.UpdateAndDraw();
+    roots = log.CallsOf("FlowerRoot");
+    ASSERT_EQ(roots.size(), 2u);
+    const int one = 445 - 38;
+    EXPECT_EQ(roots[0].Kind, dkDrawClipped);
+    EXPECT_EQ(roots[0].X, one);
+    EXPECT_EQ(roots[0].Source.Left, 0);
+    EXPECT_EQ(roots[0].Source.Right, 38);
+    EXPECT_EQ(roots[1].X, one + 38);
+    EXPECT_EQ(roots[1].Source.Left, 2 * 77 + 38);
+    EXPECT_EQ(roots[1].Source.Right, 3 * 77);
+
     fc.FlowerSlots = 0;
     log.Clear();
     fc.UpdateAndDraw();

@@ -41,12 +41,13 @@ void TBoardController::Create() {
         GameBoard1.SwapBackCompleted(a, b);
     };
 
-    GameBoard1.OnGroupedFruitsEffectRequest = [this](const TBoardData& data,
-                                                     const TSimpleObjectArray& grouped, bool, TPoint) {
-        GroupedFruitsEffect1.FlowerIdx = GameBoard1.LastFlowerIdx();
-        GroupedFruitsEffect1.Start(data, grouped);
-        MatchedCyanEffect1.Start(grouped);
-    };
+    GameBoard1.OnGroupedFruitsEffectRequest =
+        [this](const TBoardData& data, const TSimpleObjectArray& grouped, bool combo, TPoint at) {
+            GroupedFruitsEffect1.FlowerIdx = GameBoard1.LastFlowerIdx();
+            GroupedFruitsEffect1.Start(data, grouped);
+            if (combo) FForm.Rules.CheckCombos(data, grouped, at);
+            MatchedCyanEffect1.Start(grouped);
+        };
     GroupedFruitsEffect1.OnGroupingEffectComplete =
         [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
     // A collected tool or flower leaves a hole at once.

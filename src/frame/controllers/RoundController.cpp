@@ -121,18 +121,21 @@ void TRoundController::FrameObjectiveInfo() {
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
+    FForm.Rules.HudMouseDown(X, Y, Button);
     // A paused round takes no swaps.
     if (FPaused) return;
     FForm.Board.MouseDown(X, Y, Button);
 }
 
 void TRoundController::MouseMove(int X, int Y) {
+    FForm.Rules.HudMouseMove(X, Y);
     if (FPaused) return;
     FForm.Board.MouseMove(X, Y);
 }
 
 void TRoundController::MouseUp(int X, int Y) {
     FForm.Board.MouseUp(X, Y);
+    FForm.Rules.HudMouseUp(X, Y);
 }
 
 void TRoundController::ObjectiveMouseDown() {
@@ -141,4 +144,7 @@ void TRoundController::ObjectiveMouseDown() {
 
 void TRoundController::KeyPress(uint32_t Key) {
     if (Key == KeySpace && RoundCanPause()) SetPaused(!FPaused);
+    // Escape does what the menu button does, while that button takes clicks.
+    TGameButton& menu = FForm.Rules.MenuButton1;
+    if (Key == KeyEscape && menu.Enabled && menu.OnClick) menu.OnClick();
 }

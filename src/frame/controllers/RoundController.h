@@ -52,7 +52,8 @@ public:
     void MouseUp(int X, int Y);
     // A press while the objective window is up: it leaves at once.
     void ObjectiveMouseDown();
-    // Space pauses and resumes a round that can pause.
+    // Space pauses and resumes a round that can pause; Escape presses the
+    // menu button.
     void KeyPress(uint32_t Key);
 
 private:

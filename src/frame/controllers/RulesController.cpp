@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "board/TileImages.h"
 #include "engine/AudioRoutines.h"
+#include "engine/GameTexts.h"
 #include "frame/FormMain.h"
 #include "round/RoundScoring.h"
+#include "widgets/WidgetLayout.h"
 
 namespace {
-// The frames the pass-through result stands before the menu returns.
-constexpr int StageResultFrames = 66;
-constexpr int MoneyPanelLeft = 643;
+// What the side panel carries, from its top-left: the island and level
+// numbers in their windows, the objective logo in its recess, the score
+// centred in its window, the menu button in its place.
+constexpr TPoint IslandDigitAt{35, 33}, LevelDigitAt{89, 33}, ObjectiveLogoAt{46, 78}, ScoreAt{71, 484},
+    MenuButtonAt{41, 548};
+// The money counter's centre in the money panel's slot.
+constexpr TPoint MoneyAt{92, 20};
+// A found flower stretches over the middle of the board: stars rise there.
+constexpr TPoint FlowerStarTiles[] = {{5, 3}, {5, 4}, {6, 3}, {6, 4}};
 } // namespace
 
 void TRulesController::Create() {
@@ -31,12 +41,6 @@ void TRulesController::Create() {
     // The breaking board draws its tiles with the board's own pictures.
     LostBoardEffect1.TileDrawer = DrawWholeTile;
     PausedPulse1.Setup(100, 600, 14, 14);
-    // The side panel's figures: island and level in their windows, the
-    // score centred in its window, the money in the money panel's slot.
-    IslandDigit1.Left = 35;
-    IslandDigit1.Top = 33;
-    LevelDigit1.Left = 89;
-    LevelDigit1.Top = 33;
     LevelDigit1.MinDigits = 2;
     for (TJackpotScore* counter : {&Score1, &Money1}) {
         counter->VrtImgList = images;
@@ -47,13 +51,49 @@ void TRulesController::Create() {
     Score1.DigitImg = "Score";
     Score1.DigitBlurImg = "ScoreBlur";
     Score1.Increment = 9;
-    Score1.Left = 71;
-    Score1.Top = 484;
     Money1.DigitImg = "Money";
     Money1.DigitBlurImg = "MoneyBlur";
     Money1.Increment = 3;
-    Money1.Left = MoneyPanelLeft + 92;
-    Money1.Top = 20;
+    // The side panel and the money panel rest hidden until a round starts;
+    // what they carry follows them.
+    SidePanel1.VrtImgList = images;
+    ApplyWindowLayout(SidePanel1, wlLeftPanel);
+    SidePanel1.OnPosUpdate = [this](int X, int Y) { PlaceSidePanelContents(X, Y); };
+    SidePanel1.HideAtOnce();
+    ApplyPanelLayout(MoneyPanelMover1, plMoneyRound);
+    MoneyPanelMover1.OnPosUpdate = [this](int X, int Y) {
+        Money1.Left = X + MoneyAt.X;
+        Money1.Top = Y + MoneyAt.Y;
+    };
+    MoneyPanelMover1.HideAtOnce();
+    MoneyPanelMover1.Update();
+    MenuButton1.VrtImgList = images;
+    MenuButton1.ImageName = "InGameMenuButton";
+    // The in-game menu has no window yet: the button pauses and resumes.
+    MenuButton1.OnClick = [this] {
+        if (FForm.Round.RoundCanPause()) FForm.Round.SetPaused(!FForm.Round.Paused());
+    };
+    // The flower-name comment: smaller letters, closer together, a shorter wave.
+    GameComment2.VrtImgList = images;
+    GameComment2.WavingTime = 1500;
+    GameComment2.CenterAdjustX = 50;
+    GameComment2.CenterAdjustY = 25;
+    GameComment2.AdditionalHorzSpace = 4;
+    GameComment2.LetterSizeRatio = 0.6;
+    GameComment2.ShiftAdjListKind = slShorter;
+    Combos1.VrtImgList = images;
+    Combos1.OnAComboArrive = [this](TComboItemKind kind, int count, TPoint pos) {
+        ComboArrived(kind, count, pos);
+    };
+    MoneyEffect1.VrtImgList = images;
+    MoneyEffect1.ScaleFactor = 0.7f;
+    FlowingMoneyIcon1.VrtImgList = images;
+    // A money bag reaching the panel pays its amount, the last 15 counted.
+    FlowingMoneyIcon1.OnArrive = [this](int amount) {
+        PlaySound("ToolAcquired");
+        Money1.AddPartly(amount, 15);
+    };
+    PlaceSidePanelContents(SidePanel1.Left, SidePanel1.Top);
     ProgressTube1.Visible = false;
     FruitGather1.Visible = false;
 
@@ -65,7 +105,7 @@ void TRulesController::Create() {
     ProgressTube1.OnFull = [this] { WinRound(); };
     FruitGather1.OnComplete = [this] { WinRound(); };
     FlowerCollection1.OnFull = [this] { WinRound(); };
-    NewFlowerEffect1.OnStretchingStarsEffectRequest = [](int) { PlaySound("FlowerFound"); };
+    NewFlowerEffect1.OnStretchingStarsEffectRequest = [this](int idx) { FlowerStretching(idx); };
     NewFlowerEffect1.OnStretchingFinished = [this](int) {
         if (!FRoundOver) Score1.Add(FlowerScore);
     };
@@ -91,27 +131,49 @@ void TRulesController::Create() {
         FruitGather1.Hide();
         FlowerCollection1.Hide();
     };
-    FForm.Board.LockersAwayEffect1.OnFinished = [this] {
-        FStageResultFrames = 0;
-        FForm.GameScene.SetValue(gsStageResult);
-    };
+    FForm.Board.LockersAwayEffect1.OnFinished = [this] { FForm.GameScene.SetValue(gsStageResult); };
     FForm.Board.FallingFruits1.OnGroundHit = [this](int color, int) { GroundHit(color); };
 }
 
 void TRulesController::ResolveSizes() {
     TubeTimer1.ResolveSize();
+    MenuButton1.ResolveSize();
+}
+
+void TRulesController::PlaceSidePanelContents(int X, int Y) {
+    IslandDigit1.Left = X + IslandDigitAt.X;
+    IslandDigit1.Top = Y + IslandDigitAt.Y;
+    LevelDigit1.Left = X + LevelDigitAt.X;
+    LevelDigit1.Top = Y + LevelDigitAt.Y;
+    ObjectiveLogo1.Left = X + ObjectiveLogoAt.X;
+    ObjectiveLogo1.Top = Y + ObjectiveLogoAt.Y;
+    Score1.Left = X + ScoreAt.X;
+    Score1.Top = Y + ScoreAt.Y;
+    MenuButton1.SetPosition(X + MenuButtonAt.X, Y + MenuButtonAt.Y);
 }
 
 void TRulesController::StartRound(const TLevelRecord& Record, int Island, int Level) {
     CurrentObjective = TGameObjective(Record.Objective);
     FRoundOver = false;
+    FWinDeferred = false;
     FWinStepsRun = 0;
+    FLevelScore = 0;
     SetPaused(false);
     TubeTimer1.Reset();
     TubeTimer1.Paused = true;
     TubeTimer1.Time = std::max(1, int(Record.RoundTime));
     GameComment1.Clear();
+    GameComment2.Clear();
     LostBoardEffect1.Stop();
+    Combos1.Clear();
+    Combos1.FruitColorCount = Record.FruitColorCount;
+    Combos1.MoneyPerFruitCombo = MoneyPerFruitComboForIsland(Island);
+    MoneyEffect1.Clear();
+    // The panels slide in under the objective window; a panel already in
+    // place (the round played again) stays.
+    if (SidePanel1.Phase() == mwHidden || SidePanel1.Phase() == mwHiding) SidePanel1.Show();
+    if (MoneyPanelMover1.Phase() == pmHidden || MoneyPanelMover1.Phase() == pmHiding) MoneyPanelMover1.Show();
+    FForm.Results.StartRound(Record, Island);
 
     ProgressTube1.FruitCountTarget = Record.TargetFruitCount;
     ProgressTube1.Reset();
@@ -152,6 +214,8 @@ void TRulesController::RoundBegins() {
 void TRulesController::GroundHit(int FruitColorIdx) {
     if (FRoundOver) return;
     Score1.Add(FruitScore);
+    FLevelScore = SaturatingAdd(FLevelScore, FruitScore);
+    Combos1.CountLandedFruit(FruitColorIdx);
     switch (CurrentObjective) {
     case goTargetFruits:
         ProgressTube1.AddOneFruit();
@@ -180,12 +244,55 @@ void TRulesController::LockerFramesRemoved() {
     if (CurrentObjective == goClearTiles && FForm.Board.LockerFrames1.FrameCount() == 0) WinRound();
 }
 
+void TRulesController::CheckCombos(const TBoardData& Data, const TSimpleObjectArray& Grouped,
+                                   TPoint SwappedTilePos) {
+    if (!FRoundOver) Combos1.CheckGroup(Data, Grouped, SwappedTilePos);
+}
+
+// An arriving combo pays its score at once; its money waits in the combos'
+// TotalMoneyBonus and is paid with the money bonus of a won round.
+void TRulesController::ComboArrived(TComboItemKind Kind, int MatchXCount, TPoint Pos) {
+    if (FRoundOver) return;
+    Score1.Add(Combos1.ArrivalScore(Kind, MatchXCount));
+    const int money = Combos1.ArrivalMoney(Kind, MatchXCount);
+    Combos1.AddToMoneyBonus(money);
+    const TPoint at = TCombos::MoneyEffectPos(Kind, Pos);
+    MoneyEffect1.Show(money, at.X, at.Y);
+}
+
+// The found flower stretches over the board: its sound, stars around it and
+// its name.
+void TRulesController::FlowerStretching(int FlowerIdx) {
+    PlaySound("FlowerFound");
+    for (TPoint tile : FlowerStarTiles) FForm.Board.StarsEffect1.Start(tile);
+    if (FlowerIdx >= 1 && FlowerIdx <= 6)
+        GameComment2.ShowText(GameText("Flowers.Flower" + std::to_string(FlowerIdx)));
+}
+
 void TRulesController::WinRound() {
+    if (FRoundOver || FWinDeferred) return;
+    if (OnTrophyWaitingQuestion && OnTrophyWaitingQuestion()) {
+        FWinDeferred = true;
+        return;
+    }
+    RunWinStep();
+}
+
+void TRulesController::ResumeDeferredWin() {
+    if (!FWinDeferred) return;
+    FWinDeferred = false;
+    RunWinStep();
+}
+
+// Once per round: the round is over, the clock stops, the board matches no
+// more; the results are judged and paid, and the round-clear comment waves.
+void TRulesController::RunWinStep() {
     if (FRoundOver) return;
     FRoundOver = true;
     ++FWinStepsRun;
     TubeTimer1.Paused = true;
     FForm.Board.GameBoard1.CanMatch = false;
+    FForm.Results.RoundWon();
     FForm.GameScene.SetValue(gsRoundClear);
     PlayMusic(11);
     GameComment1.Show(CurrentObjective == goBeatMonster ? coBossVictory : coGameRoundClear);
@@ -225,18 +332,53 @@ void TRulesController::DrawObjectiveDisplays() {
 void TRulesController::DrawCommentLayer() {
     NewFlowerEffect1.UpdateAndDraw();
     GameComment1.UpdateAndDraw();
+    GameComment2.UpdateAndDraw();
 }
 
+void TRulesController::HideHud() {
+    SidePanel1.Hide();
+    MoneyPanelMover1.Hide();
+}
+
+void TRulesController::EnterScene(TGameSceneValues, TGameSceneValues NewScene) {
+    if (NewScene != gsMenu && NewScene != gsMap && NewScene != gsLevelSel) return;
+    SidePanel1.HideAtOnce();
+    MoneyPanelMover1.HideAtOnce();
+}
+
+void TRulesController::HudMouseDown(int X, int Y, TMouseButton Button) {
+    MenuButton1.MouseDown(X, Y, Button);
+}
+
+void TRulesController::HudMouseMove(int X, int Y) {
+    MenuButton1.MouseMove(X, Y);
+}
+
+void TRulesController::HudMouseUp(int X, int Y) {
+    MenuButton1.MouseUp(X, Y);
+}
+
+// The money floating up and the combos, the timer, then the side panel with
+// what it carries, the money panel and the pause sign over everything.
 void TRulesController::DrawHud() {
     TVortanImageList& images = *FForm.VortanImageList1;
+    MoneyEffect1.UpdateAndDraw();
+    Combos1.UpdateAndDraw();
     TubeTimer1.UpdateAndDraw();
-    images.Draw("LeftPanel", 0, 0, 0);
-    IslandDigit1.Draw();
-    LevelDigit1.Draw();
-    ObjectiveLogo1.UpdateAndDraw();
-    Score1.UpdateAndDraw();
-    images.Draw("MoneyPanel", MoneyPanelLeft, 0, 0);
-    Money1.UpdateAndDraw();
+    SidePanel1.UpdateAndDraw();
+    if (!SidePanel1.IsHidden()) {
+        IslandDigit1.Draw();
+        LevelDigit1.Draw();
+        ObjectiveLogo1.UpdateAndDraw();
+        // The shuffle button's place: (26, 369) from the side panel.
+        Score1.UpdateAndDraw();
+        MenuButton1.UpdateAndDraw();
+    }
+    MoneyPanelMover1.Update();
+    if (MoneyPanelMover1.Phase() != pmHidden) {
+        images.Draw("MoneyPanel", float(MoneyPanelMover1.X()), float(MoneyPanelMover1.Y()), 0);
+        Money1.UpdateAndDraw();
+    }
     if (FPaused) {
         PausedPulse1.Step();
         const int alpha = std::min(PausedPulse1.RoundedValue(), 255);
@@ -250,11 +392,4 @@ void TRulesController::FrameRoundClear() {
 
 void TRulesController::FrameTimeUp() {
     FForm.Round.DrawRoundScene();
-}
-
-// The results window is not shown yet: the cleared round stands a moment and
-// the menu returns.
-void TRulesController::FrameStageResult() {
-    FForm.Round.DrawRoundScene();
-    if (++FStageResultFrames >= StageResultFrames) FForm.GameScene.SetValue(gsMenu);
 }
