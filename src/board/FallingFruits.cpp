@@ -97,11 +97,22 @@ void TFallingFruits::Add(const TBoardData& data, const TSimpleObjectArray& mask,
 }
 
 void TFallingFruits::StartSlot(int X, int Y, uint8_t code, TFallingFruitsMode mode) {
-    // The next slot in the ring whose fruit is not still falling; with all
-    // fifty falling the oldest goes, and the account shows the loss.
+    // The next slot in the ring whose fruit is not still falling. With all
+    // fifty falling the oldest gives up its slot, but it was collected: it
+    // counts as landed at once, so a big cascade never loses a fruit.
     int slot = (FLastSlot + 1) % SlotCount;
     for (int k = 0; k < SlotCount && FSlots[size_t(slot)].Phase == 0; ++k) slot = (slot + 1) % SlotCount;
-    if (FSlots[size_t(slot)].Phase == 0) slot = (FLastSlot + 1) % SlotCount;
+    if (FSlots[size_t(slot)].Phase == 0) {
+        slot = (FLastSlot + 1) % SlotCount;
+        TSlot& evicted = FSlots[size_t(slot)];
+        evicted.Phase = 2;
+        if (evicted.Absorbed) {
+            ++FSwallowed;
+        } else {
+            ++FLanded;
+            if (OnGroundHit) OnGroundHit(evicted.FruitCode, evicted.Column);
+        }
+    }
     FLastSlot = slot;
     ++FStarted;
     TSlot& s = FSlots[size_t(FLastSlot)];

@@ -170,7 +170,10 @@ void TGameBoard::ApplyLevel(const TLevelRecord& r) {
 
 void TGameBoard::ApplyTutorialPreset() {
     FTutorialSpawning = true;
-    for (const TPresetTile& p : TutorialPreset) FBoardData.At(p.X, p.Y).FruitCode = p.Code;
+    // A level with fewer colours than the preset uses folds the preset's
+    // codes into its own colours, so no tile holds a colour out of play.
+    for (const TPresetTile& p : TutorialPreset)
+        FBoardData.At(p.X, p.Y).FruitCode = uint8_t((p.Code - 1) % FFruitColorCount + 1);
 }
 
 // ---------------------------------------------------------------- queries

@@ -236,6 +236,18 @@ TEST_F(BoardDraw, TutorialPresetWritesTheElevenFruits) {
     for (auto e : expected) EXPECT_EQ(Board.Tile(e.X, e.Y).FruitCode, e.Code) << e.X << "," << e.Y;
 }
 
+TEST_F(BoardDraw, TutorialPresetStaysInsideALevelsFewerColours) {
+    Board.LoadBoard(GridFromRows({}));
+    Board.SetFruitColorCount(2);
+    Board.ApplyTutorialPreset();
+    const TPoint preset[] = {{4, 5}, {5, 4}, {6, 4}, {4, 4}, {5, 5}, {6, 5},
+                             {5, 6}, {5, 3}, {4, 3}, {5, 2}, {3, 4}};
+    for (TPoint p : preset) {
+        EXPECT_GE(Board.Tile(p.X, p.Y).FruitCode, 1) << p.X << "," << p.Y;
+        EXPECT_LE(Board.Tile(p.X, p.Y).FruitCode, 2) << p.X << "," << p.Y;
+    }
+}
+
 TEST_F(BoardDraw, CreationFillsTheGridWithLockers) {
     TGameBoard fresh;
     EXPECT_EQ(fresh.FruitColorCount(), 5);

@@ -268,6 +268,30 @@ TEST(Pipeline, FallingFruitsLandOnTheGroundLineOnceAndRest) {
     for (const auto& path : TFallingFruits::Paths()) EXPECT_EQ(path[0], (TPoint{0, 0}));
 }
 
+// A cascade can collect more fruits at once than the ring has slots: each
+// fruit pushed out of a full ring counts at once, so none is ever lost.
+TEST(Pipeline, MoreFruitsThanSlotsAllCountAndTheOldestCountFirst) {
+    RandomSeed(5);
+    TFallingFruits f;
+    std::vector<int> columns;
+    f.OnGroundHit = [&](int, int column) { columns.push_back(column); };
+    TBoardData d;
+    TSimpleObjectArray m;
+    for (int X = 1; X <= BoardColumns; ++X)
+        for (int Y = 1; Y <= BoardRows; ++Y) {
+            d.At(X, Y).ObjectKind = okFruit;
+            d.At(X, Y).FruitCode = 1 + (X + Y) % 3;
+            m.At(X, Y) = 1;
+        }
+    f.Add(d, m, ffNormal);
+    // Columns 1..5 were started first (ten rows each) and gave up their slots.
+    ASSERT_EQ(columns.size(), size_t(BoardTileCount - TFallingFruits::SlotCount));
+    for (int column : columns) EXPECT_LE(column, 5);
+    for (int i = 0; i < 300; ++i) f.UpdateAndDraw();
+    EXPECT_EQ(columns.size(), size_t(BoardTileCount));
+    EXPECT_EQ(f.ActiveCount(), 0);
+}
+
 TEST(Pipeline, AnAbsorbedFruitFadesAndNeverReachesTheGround) {
     TFallingFruits f;
     int hits = 0, questions = 0;
