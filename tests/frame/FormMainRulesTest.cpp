@@ -201,10 +201,13 @@ TEST(FormMainRules, PausedRoundDrawsThePausedSignOverTheHud) {
     f.GameScene.SetValue(gsMainGame);
     std::vector<std::string> draws = h.FrameDraws();
     EXPECT_FALSE(TFormHarness::Drew(draws, "Paused"));
+    EXPECT_TRUE(TFormHarness::Drew(draws, "Lockers"));
     f.FormKeyPress(KeySpace);
     draws = h.FrameDraws();
     ASSERT_TRUE(TFormHarness::Drew(draws, "Paused"));
     EXPECT_EQ(draws.back(), "Paused");
+    // The board is hidden while paused: no player studies it for free.
+    EXPECT_FALSE(TFormHarness::Drew(draws, "Lockers"));
     // The side panel stands over the board.
     const auto at = [&](const char* name) {
         return std::find(draws.begin(), draws.end(), name) - draws.begin();

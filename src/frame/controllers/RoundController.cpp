@@ -101,10 +101,14 @@ bool TRoundController::RoundCanPause() const {
 void TRoundController::DrawRoundScene() {
     const int island = FRoundIsland >= 1 && FRoundIsland <= 5 ? FRoundIsland : 1;
     FForm.Media.ImageLoader1.DrawBackground("GameBG" + std::to_string(island), 0, 0);
-    FForm.Board.DrawBoardLayer();
+    // A paused round hides the board with every board effect and comment;
+    // they are not stepped either, so they stand still until the pause ends.
+    if (!FPaused) FForm.Board.DrawBoardLayer();
     FForm.Rules.DrawObjectiveDisplays();
-    FForm.Board.DrawPipelineEffects();
-    FForm.Rules.DrawCommentLayer();
+    if (!FPaused) {
+        FForm.Board.DrawPipelineEffects();
+        FForm.Rules.DrawCommentLayer();
+    }
     FForm.Rules.DrawHud();
 }
 
