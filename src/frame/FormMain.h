@@ -41,6 +41,7 @@
 #include "frame/controllers/MenuController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
+#include "frame/controllers/ShuffleController.h"
 #include "frame/controllers/StartController.h"
 #include "widgets/ScreenDarkener.h"
 #include "widgets/WindowTimer.h"
@@ -185,6 +186,7 @@ public:
     TBoardController Board;     // the board and its effect pipeline
     TRoundController Round;     // level start, objective window, the round scene
     TRulesController Rules;     // objectives, round timer, winning and losing
+    TShuffleController Shuffle; // no more moves, the shuffle and its button
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

@@ -34,7 +34,7 @@ bool EnsureFolder(const std::string& path) {
 
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
-      Confirm(*this), Board(*this), Round(*this), Rules(*this), FServices(services) {
+      Confirm(*this), Board(*this), Round(*this), Rules(*this), Shuffle(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -121,6 +121,7 @@ void TFormMain::CreateComponents() {
     Board.Create();
     Round.Create();
     Rules.Create();
+    Shuffle.Create();
 }
 
 void TFormMain::ResolveSizes() {

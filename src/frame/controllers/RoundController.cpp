@@ -74,6 +74,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     frames.Items = record.LockerFrames;
     FForm.Board.StartRoundPipeline(record.Grid, frames);
     FForm.Rules.StartRound(record, Island, Level);
+    FForm.Shuffle.StartRound(record);
 
     PlayMusic(ObjectiveMusic(record.Objective));
     return true;
@@ -121,17 +122,20 @@ void TRoundController::FrameObjectiveInfo() {
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
+    FForm.Shuffle.MouseDown(X, Y, Button);
     // A paused round takes no swaps.
     if (FPaused) return;
     FForm.Board.MouseDown(X, Y, Button);
 }
 
 void TRoundController::MouseMove(int X, int Y) {
+    FForm.Shuffle.MouseMove(X, Y);
     if (FPaused) return;
     FForm.Board.MouseMove(X, Y);
 }
 
 void TRoundController::MouseUp(int X, int Y) {
+    FForm.Shuffle.MouseUp(X, Y);
     FForm.Board.MouseUp(X, Y);
 }
 

@@ -182,6 +182,7 @@ void TRulesController::LockerFramesRemoved() {
 
 void TRulesController::WinRound() {
     if (FRoundOver) return;
+    FForm.Shuffle.StopShuffle();
     FRoundOver = true;
     ++FWinStepsRun;
     TubeTimer1.Paused = true;
@@ -193,6 +194,7 @@ void TRulesController::WinRound() {
 
 void TRulesController::TimeUp() {
     if (FRoundOver) return;
+    FForm.Shuffle.StopShuffle();
     FRoundOver = true;
     FForm.GameScene.SetValue(gsTimeUp);
     PlayMusic(13);
@@ -234,6 +236,7 @@ void TRulesController::DrawHud() {
     IslandDigit1.Draw();
     LevelDigit1.Draw();
     ObjectiveLogo1.UpdateAndDraw();
+    FForm.Shuffle.DrawShuffleButton();
     Score1.UpdateAndDraw();
     images.Draw("MoneyPanel", MoneyPanelLeft, 0, 0);
     Money1.UpdateAndDraw();
