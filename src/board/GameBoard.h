@@ -232,8 +232,8 @@ public:
     bool MoveExists() const;
     // Restarts the no-more-moves timer; when the board is playing, settled and
     // has no move, OnNoMoreMoves is raised, once until the next shuffle ends
-    // or the round starts again. The main window runs it when the last
-    // opening of a wave has completed; the board's own events run it too.
+    // or the round starts again. The board's timer runs it once a second on a
+    // settled grid; the main window when the last opening of a wave is done.
     void NoMoreMovesTest();
     bool NoMoreMovesReported() const { return FNoMoreMovesReported; }
     int HintTimer() const { return FHintTimer; }

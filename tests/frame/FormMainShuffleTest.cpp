@@ -107,6 +107,38 @@ TEST(FormMainShuffle, StuckBoardIsReportedAndShuffled) {
     EXPECT_EQ(Violation(f), "");
 }
 
+// Three lockers of three colours can never make a move, shuffled or not:
+// the shuffle's end adds exactly one hammer, and the board is no longer stuck.
+TEST(FormMainShuffle, ShuffleWithoutAMoveAddsOneHammer) {
+    TFormHarness h;
+    TLevelRecord level = StuckLevel();
+    for (int X = 1; X <= 10; ++X)
+        for (int Y = 1; Y <= 10; ++Y)
+            level.Grid.At(X, Y).ObjectKind = Y == 10 && X <= 3 ? okLocker : okUnused;
+    h.Level(1, 2, level);
+    TFormMain& f = h.Create({.RecordDraws = false});
+    TGameBoard& board = f.Board.GameBoard1;
+    int reports = 0;
+    auto handler = board.OnNoMoreMoves;
+    board.OnNoMoreMoves = [&] {
+        ++reports;
+        handler();
+    };
+    ASSERT_TRUE(f.Round.StartLevel(1, 2));
+    f.Round.ShowObjectiveInfo(1, 2, goTargetFruits);
+    f.Round.ObjectiveMouseDown();
+    for (int i = 0; i < 600 && !f.Shuffle.Shuffling(); ++i) h.Frames(1);
+    ASSERT_TRUE(f.Shuffle.Shuffling());
+    for (int i = 0; i < 600 && f.Shuffle.Shuffling(); ++i) h.Frames(1);
+    ASSERT_FALSE(f.Shuffle.Shuffling());
+    EXPECT_EQ(board.CountFruitCode(fcHammer), 1);
+    EXPECT_TRUE(board.MoveExists());
+    h.Frames(100);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(board.CountFruitCode(fcHammer), 1);
+    EXPECT_EQ(Violation(f), "");
+}
+
 // Twelve seconds without a click: the hint is drawn lifted; a click on the
 // board hides it at once.
 TEST(FormMainShuffle, HintShowsInTheRoundAndAClickHidesIt) {
