@@ -126,7 +126,7 @@ void TGameBoard::ResetRound() {
     FTutorialSpawning = false;
     ClearShaking();
     FSelected = false;
-    HideHint();
+    RestartMoveWatch();
     FDelayedFruitCheck = false;
     FDelayedFruitCheckTime = 0;
     FCheckCombos = false;

@@ -10,7 +10,7 @@
 // The board's source is split by subject like the main window's handlers:
 // GameBoard.cpp (data, input, matching, drawing), GameBoardPipeline.cpp
 // (fruit pass, falls, refill), GameBoardLockers.cpp, GameBoardSpecials.cpp,
-// GameBoardHints.cpp and GameBoardWorms.cpp.
+// GameBoardHints.cpp, GameBoardShuffle.cpp and GameBoardWorms.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -220,6 +220,47 @@ public:
     // The star wave runs and has not blasted yet: the board takes no clicks.
     bool StarWaveBeforeBlast() const;
 
+    // ---- Hints, no more moves and shuffle (GameBoardHints.cpp, GameBoardShuffle.cpp) ----
+    // The hint search: from a random tile, every tile once in reading order,
+    // each trying its left, right, upper and lower neighbour; the first pair
+    // of free lockers or free fruits, neither webbed nor a uni-fruit, hammer,
+    // flower or multi-bubble, whose exchange makes a group. False when none.
+    bool FindMove(THintTilesPos& Move) const;
+    // The two tiles bounce as the hint; the hint timer starts over.
+    void ShowHint(TPoint Tile1, TPoint Tile2);
+    // A pair to swap, or a hammer or multi-bubble fruit to click. Shows nothing.
+    bool MoveExists() const;
+    // Restarts the no-more-moves timer; when the board is playing, settled and
+    // has no move, OnNoMoreMoves is raised, once until the next shuffle ends
+    // or the round starts again. The board's timer runs it once a second on a
+    // settled grid; the main window when the last opening of a wave is done.
+    void NoMoreMovesTest();
+    bool NoMoreMovesReported() const { return FNoMoreMovesReported; }
+    int HintTimer() const { return FHintTimer; }
+    int NoMatchTimer() const { return FNoMatchTimer; }
+    // The hint's bounce, 0..8 px.
+    int HintOffset() const { return FHintOffset; }
+    // A new grid from the live one for a shuffle: every locker and fruit
+    // becomes a closed locker, as many as there were fruits open again in new
+    // places and colours, no group left, and the hammers, uni-fruits,
+    // multi-bubbles and bombs put back on random tiles. Webs, worms, tools
+    // and flowers are gone. Seeds Random from the clock.
+    TBoardData ShuffledGrid() const;
+    // A shuffle begins: no selection, no hint, and the tiles of the swaps and
+    // openings the main window drops are free again where they stand.
+    void ShuffleStarting();
+    // A shuffle ends: the new grid replaces the old one in one step (the
+    // ledger counts the old records out and the new ones in), and the hint,
+    // no-match and no-more-moves timers start over with nothing reported.
+    void ShuffleFinished(const TBoardData& NewGrid);
+    // A random locker or fruit tile (up to 1000 picks) becomes a hammer fruit.
+    void AddHammer();
+    // The fairy restores an eaten fruit: whole again, its timer at 0.
+    void RegrowFruit(TPoint TilePos);
+    // A random column holding a used tile, and the first used tile in it from
+    // the top; (0, 0) on a grid without one.
+    TPoint TopTileOfRandomColumn() const;
+
 private:
     struct TLandingBounce {
         bool Active = false;
@@ -271,6 +312,15 @@ private:
     void DrawHint();                     // GameBoardHints.cpp
     void UpdateDelayedFruitCheck();      // GameBoardPipeline.cpp
     void RestartFlowerCounter();         // GameBoardLockers.cpp
+    // The no-match timer starts over and OnNoMatchTimerReset is raised: the
+    // player collected or opened something (GameBoardHints.cpp).
+    void RestartNoMatchTimer();
+    // Hint, no-match and no-more-moves timers at 0, no hint, nothing reported.
+    void RestartMoveWatch();
+    // Tile a may be exchanged with its neighbour b as a move.
+    bool QualifiesAsMove(TPoint a, TPoint b) const;
+    void UpdateHintBounce();
+    void DrawHintedTile(TPoint Tile, int dx, int dy);
 
     TBoardData FBoardData;
     TTileState FTileState;
@@ -301,10 +351,18 @@ private:
     std::array<uint8_t, BoardTileCount> FPopping{};
     bool FTutorialSpawning = false;
 
-    // The hint on show (none is shown yet: only cleared).
+    // The hint on show and the timers that watch the player and the grid.
     bool FHintShowing = false;
     THintTilesPos FHint;
     TSimpleObjectArray FHintMarks;
+    uint8_t FHintKind = okLocker; // the kind of tile 1 when the hint was shown
+    int FHintOffset = 0;          // 0..8 px
+    bool FHintRising = true;
+    int FHintShownTime = 0;
+    int FHintTimer = 0;
+    int FNoMatchTimer = 0;
+    int FNoMoreMovesTimer = 0;
+    bool FNoMoreMovesReported = false;
 
     // The pipeline: falls, the delayed fruit check and the combo check.
     bool FWasFalling = false;

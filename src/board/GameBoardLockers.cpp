@@ -42,7 +42,7 @@ void TGameBoard::LockerPass() {
             }
     }
     if (foundFree) {
-        Raise(OnNoMatchTimerReset);
+        RestartNoMatchTimer();
     }
     RaiseOpeningRequest(toOpen);
 }
@@ -76,7 +76,7 @@ void TGameBoard::OpenOneLocker(int X, int Y) {
     TSimpleObjectArray one;
     one.At(X, Y) = 1;
     RaiseOpeningRequest(one);
-    Raise(OnNoMatchTimerReset);
+    RestartNoMatchTimer();
     FSelected = false;
 }
 

@@ -42,7 +42,7 @@ void TGameBoard::FruitPass() {
                 Raise(OnAFruitWormBanRequest, TPoint{X, Y});
     Raise(OnGroupedFruitsEffectRequest, FBoardData, pass, FCheckCombos, FSwappedTilePos);
     FCheckCombos = false;
-    Raise(OnNoMatchTimerReset);
+    RestartNoMatchTimer();
 }
 
 void TGameBoard::TilesCollected(const TSimpleObjectArray& mask) {

@@ -42,6 +42,7 @@
 #include "frame/controllers/ResultsController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
+#include "frame/controllers/ShuffleController.h"
 #include "frame/controllers/StartController.h"
 #include "widgets/ScreenDarkener.h"
 #include "widgets/WindowTimer.h"
@@ -187,6 +188,7 @@ public:
     TRoundController Round;     // level start, objective window, the round scene
     TRulesController Rules;     // objectives, round timer, winning and losing
     TResultsController Results; // medal, money bonus and the results window
+    TShuffleController Shuffle; // no more moves, the shuffle and its button
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

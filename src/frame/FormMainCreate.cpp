@@ -34,7 +34,8 @@ bool EnsureFolder(const std::string& path) {
 
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
-      Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), FServices(services) {
+      Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
+      FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -122,6 +123,7 @@ void TFormMain::CreateComponents() {
     Round.Create();
     Rules.Create();
     Results.Create();
+    Shuffle.Create();
 }
 
 void TFormMain::ResolveSizes() {

@@ -135,10 +135,52 @@ public:
                 Fail(c, "no file " + c.Name + " in the save folder");
             break;
         }
+        case scClickHint:
+            ClickHint();
+            break;
         }
     }
 
+    // The move a player is shown: wait for the hint, at most one hint
+    // interval, and click its two tiles. With no hint the board's one other
+    // kind of move is taken: a hammer or multi-bubble is clicked and used
+    // (a tile selected elsewhere is dropped first, as the first click on an
+    // object only does then). Nothing happens outside a round in play.
+    void ClickHint() {
+        auto playing = [this] { return FForm.GameScene.Value() == gsMainGame && !FForm.Rules.RoundOver(); };
+        if (!playing()) return;
+        const TGameBoard& board = FForm.Board.GameBoard1;
+        const int frames = board.HintInterval / FrameMilliseconds;
+        for (int i = 0; i < frames && !board.HintShowing() && playing(); ++i) Frame();
+        if (!playing()) return;
+        if (board.HintShowing()) {
+            const THintTilesPos hint = board.HintTiles();
+            ClickTile(hint.Tile1);
+            ClickTile(hint.Tile2);
+            return;
+        }
+        for (int X = 1; X <= BoardColumns; ++X)
+            for (int Y = 1; Y <= BoardRows; ++Y) {
+                const TTileRecord& t = board.Tile(X, Y);
+                const bool object = t.FruitCode == fcHammer || t.FruitCode == fcMultiBubble;
+                if (t.ObjectKind != okFruit || !object || t.Webbed || board.TileState(X, Y) != tsFree)
+                    continue;
+                if (board.Selected()) ClickTile({X, Y});
+                ClickTile({X, Y});
+                return;
+            }
+    }
+
 private:
+    // A left click in the middle of a board tile.
+    void ClickTile(TPoint tile) {
+        const TGameBoard& board = FForm.Board.GameBoard1;
+        TScriptCommand c;
+        c.X = board.Left + TileWidth * (tile.X - 1) + TileWidth / 2;
+        c.Y = board.Top + TileHeight * (tile.Y - 1) + TileHeight / 2;
+        FForm.HandleEvent(Event(TPlatformEventKind::MouseDown, c));
+        FForm.HandleEvent(Event(TPlatformEventKind::MouseUp, c));
+    }
     static TPlatformEvent Event(TPlatformEventKind kind, const TScriptCommand& c) {
         TPlatformEvent e;
         e.Kind = kind;
@@ -173,7 +215,20 @@ const char* DriverUsage() {
            "  --bot             the bot plays the started level(s)\n"
            "  --rounds N        with --bot: rounds to play (default 1)\n"
            "  --realtime        pace at 33 frames a second instead of as fast as possible\n"
-           "  --trace FILE      one line per frame: frame number, scene name, board checksum\n";
+           "  --trace FILE      one line per frame: frame number, scene name, board checksum\n"
+           "script commands, one a line ('#' starts a comment):\n"
+           "  frames N                 run N frames\n"
+           "  click X Y [left|right]   press and release at X Y\n"
+           "  press X Y [left|right]   press only; move X Y and release X Y likewise\n"
+           "  key K                    escape, space, enter, backspace or one character\n"
+           "  text STRING              every character typed in turn\n"
+           "  shot NAME.png            the frame as a picture in the shot folder\n"
+           "  expect-scene gsName      fail unless the scene is gsName\n"
+           "  wait-scene gsName [MAX]  run frames until the scene is gsName (at most MAX, default 1000)\n"
+           "  expect-file NAME         fail unless the save folder holds NAME\n"
+           "  click-hint               in a round in play: wait for the board's hint (at most one\n"
+           "                           hint interval of frames) and click its two tiles; with no\n"
+           "                           hint, click a hammer or multi-bubble to use it\n";
 }
 
 bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {

@@ -114,6 +114,9 @@ bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& com
             if (!GameSceneFromName(args[1], c.Scene)) return fail("no scene is called " + args[1]);
             c.Count = DefaultWaitSceneFrames;
             if (n == 2 && (!ParseInt(args[2], c.Count) || c.Count < 0)) return fail("MAXFRAMES is a number");
+        } else if (cmd == "click-hint") {
+            c.Kind = scClickHint;
+            if (n != 0) return fail("expected: click-hint");
         } else {
             return fail("unknown command " + cmd);
         }

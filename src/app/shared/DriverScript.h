@@ -22,6 +22,7 @@ enum TScriptCommandKind {
     scExpectScene, // expect-scene gsName
     scWaitScene,   // wait-scene gsName [MAXFRAMES]
     scExpectFile,  // expect-file NAME (in the save folder)
+    scClickHint,   // click-hint: play the move the board hints at
 };
 
 struct TScriptCommand {

@@ -141,6 +141,7 @@ void TBoardController::GroupingEffectComplete(const TBoardData& data, const TSim
 void TBoardController::OpeningEffectComplete(const TSimpleObjectArray& mask, bool last) {
     GameBoard1.LockersOpened(mask);
     if (last) GameBoard1.FruitPass();
+    if (last) GameBoard1.NoMoreMovesTest();
 }
 
 void TBoardController::LockerFillerFinish() {
@@ -181,6 +182,7 @@ void TBoardController::StartRoundPipeline(const TBoardData& levelGrid,
 void TBoardController::DrawBoardLayer() {
     GameBoard1.UpdateAndDraw();
     LockerFiller1.UpdateAndDraw();
+    FForm.Shuffle.DrawShuffleAway();
     LockersAwayEffect1.UpdateAndDraw();
     OpeningLockers1.UpdateAndDraw();
 }

@@ -74,6 +74,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     frames.Items = record.LockerFrames;
     FForm.Board.StartRoundPipeline(record.Grid, frames);
     FForm.Rules.StartRound(record, Island, Level);
+    FForm.Shuffle.StartRound(record);
 
     PlayMusic(ObjectiveMusic(record.Objective));
     return true;
@@ -125,6 +126,7 @@ void TRoundController::FrameObjectiveInfo() {
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
+    FForm.Shuffle.MouseDown(X, Y, Button);
     FForm.Rules.HudMouseDown(X, Y, Button);
     // A paused round takes no swaps.
     if (FPaused) return;
@@ -132,12 +134,14 @@ void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
 }
 
 void TRoundController::MouseMove(int X, int Y) {
+    FForm.Shuffle.MouseMove(X, Y);
     FForm.Rules.HudMouseMove(X, Y);
     if (FPaused) return;
     FForm.Board.MouseMove(X, Y);
 }
 
 void TRoundController::MouseUp(int X, int Y) {
+    FForm.Shuffle.MouseUp(X, Y);
     FForm.Board.MouseUp(X, Y);
     FForm.Rules.HudMouseUp(X, Y);
 }

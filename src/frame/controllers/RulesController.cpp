@@ -15,6 +15,7 @@ namespace {
 // What the side panel carries, from its top-left: the island and level
 // numbers in their windows, the objective logo in its recess, the score
 // centred in its window, the menu button in its place.
+constexpr TPoint ShuffleButtonAt{26, 369};
 constexpr TPoint IslandDigitAt{35, 33}, LevelDigitAt{89, 33}, ObjectiveLogoAt{46, 78}, ScoreAt{71, 484},
     MenuButtonAt{41, 548};
 // The money counter's centre in the money panel's slot.
@@ -132,7 +133,11 @@ void TRulesController::Create() {
         FlowerCollection1.Hide();
     };
     FForm.Board.LockersAwayEffect1.OnFinished = [this] { FForm.GameScene.SetValue(gsStageResult); };
-    FForm.Board.FallingFruits1.OnGroundHit = [this](int color, int) { GroundHit(color); };
+    // Every landed fruit counts for the round and pours a drop into the shuffle button.
+    FForm.Board.FallingFruits1.OnGroundHit = [this](int color, int) {
+        GroundHit(color);
+        FForm.Shuffle.ShuffleButton1.AddFruit();
+    };
 }
 
 void TRulesController::ResolveSizes() {
@@ -141,6 +146,7 @@ void TRulesController::ResolveSizes() {
 }
 
 void TRulesController::PlaceSidePanelContents(int X, int Y) {
+    FForm.Shuffle.PlaceButton(X + ShuffleButtonAt.X, Y + ShuffleButtonAt.Y);
     IslandDigit1.Left = X + IslandDigitAt.X;
     IslandDigit1.Top = Y + IslandDigitAt.Y;
     LevelDigit1.Left = X + LevelDigitAt.X;
@@ -288,6 +294,7 @@ void TRulesController::ResumeDeferredWin() {
 // more; the results are judged and paid, and the round-clear comment waves.
 void TRulesController::RunWinStep() {
     if (FRoundOver) return;
+    FForm.Shuffle.StopShuffle();
     FRoundOver = true;
     ++FWinStepsRun;
     TubeTimer1.Paused = true;
@@ -300,6 +307,7 @@ void TRulesController::RunWinStep() {
 
 void TRulesController::TimeUp() {
     if (FRoundOver) return;
+    FForm.Shuffle.StopShuffle();
     FRoundOver = true;
     FForm.GameScene.SetValue(gsTimeUp);
     PlayMusic(13);
@@ -370,7 +378,7 @@ void TRulesController::DrawHud() {
         IslandDigit1.Draw();
         LevelDigit1.Draw();
         ObjectiveLogo1.UpdateAndDraw();
-        // The shuffle button's place: (26, 369) from the side panel.
+        FForm.Shuffle.DrawShuffleButton();
         Score1.UpdateAndDraw();
         MenuButton1.UpdateAndDraw();
     }
