@@ -116,13 +116,15 @@ void TGameBoard::UniFruitPopSettled() {
 }
 
 // Over the other fruits: the popped uni-fruits in their new colour, unless an
-// effect carries the tile.
+// effect carries the tile or the hint shows it.
 void TGameBoard::DrawPoppingUniFruits() {
     for (int i = 0; i < BoardTileCount; ++i) {
         if (!FPopping[size_t(i)]) continue;
         const TTileRecord& t = FBoardData.Tiles[size_t(i)];
         const uint8_t state = FTileState.Items[size_t(i)];
         if (t.ObjectKind != okFruit || state == tsSwapping || state == tsStruck) continue;
+        // A hinted fruit is the hint's to draw.
+        if (FHintShowing && FHintMarks.Items[size_t(i)]) continue;
         const float x = float(FBasePoint[size_t(i)].X), y = float(FBasePoint[size_t(i)].Y);
         DrawTileContent(*VrtImgList, t, x, y, FUniFruitColor, FLastFlowerIdx);
         if (t.FruitBomb) VrtImgList->Draw("FruitBomb", x + 4, y + 7, FBombAnimFrame);
