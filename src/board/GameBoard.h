@@ -31,8 +31,8 @@ enum TGameBoardActiveMode : uint8_t { amNormal, amFindFlower };
 // falling fruits to it, so a record that is overwritten or copied shows at once.
 struct TTileLedger {
     int64_t Entered = 0;  // loaded with a grid, or spawned at the top of a column
-    int64_t ToGround = 0; // collected fruits handed to the falling fruits (a fruit colour, no bomb)
-    int64_t Removed = 0;  // collected tools, flowers and bombed fruits; struck and blasted tiles
+    int64_t ToGround = 0; // collected or blasted fruits handed to the falling fruits (a colour, no bomb)
+    int64_t Removed = 0;  // collected tools, flowers and bombed fruits; struck tiles; blasted bombed fruits
 };
 
 class TGameBoard {
