@@ -47,14 +47,14 @@ void TBoardController::Create() {
         GroupedFruitsEffect1.Start(data, grouped);
         MatchedCyanEffect1.Start(grouped);
     };
+    GroupedFruitsEffect1.OnGroupingEffectComplete =
+        [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
     // Fruits blasted by a bomb fly off in all directions and count when they land.
     GameBoard1.OnFallingFruitsEffectRequest = [this](const TBoardData& data,
                                                      const TSimpleObjectArray& blasted) {
         FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
         FallingFruits1.Add(data, blasted, ffBlast);
     };
-    GroupedFruitsEffect1.OnGroupingEffectComplete =
-        [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
     // A collected tool or flower leaves a hole at once.
     GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) { GameBoard1.ToolCollected(tile); };
     GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
