@@ -105,6 +105,8 @@ void TGameBoard::LoadBoard(const TBoardData& data) {
     ClearShaking();
     FSelected = false;
     FDragging = false;
+    FStarWave = TStarWave{};
+    FPopping.fill(0);
 }
 
 // A hole in a loaded grid is a hole waiting to be filled like any other.
@@ -504,6 +506,7 @@ void TGameBoard::UpdateAndDraw() {
     UpdateLandingBounces();
     StepFalls();
     UpdateSelectionAlpha();
+    UpdateSpecialObjects();
     if (VrtImgList) {
         ComputeBasePoints();
         DrawTileBacks();

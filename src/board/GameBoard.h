@@ -9,8 +9,9 @@
 //
 // The board's source is split by subject like the main window's handlers:
 // GameBoard.cpp (data, input, matching, drawing), GameBoardPipeline.cpp
-// (fruit pass, falls, refill), GameBoardLockers.cpp, GameBoardSpecials.cpp,
-// GameBoardHints.cpp, GameBoardShuffle.cpp and GameBoardWorms.cpp.
+// (fruit pass, falls, refill), GameBoardLockers.cpp, GameBoardSpecials.cpp
+// (spawning and using special objects), GameBoardBlasts.cpp (hammer, star
+// wave, bombs), GameBoardHints.cpp, GameBoardShuffle.cpp and GameBoardWorms.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -30,8 +31,8 @@ enum TGameBoardActiveMode : uint8_t { amNormal, amFindFlower };
 // falling fruits to it, so a record that is overwritten or copied shows at once.
 struct TTileLedger {
     int64_t Entered = 0;  // loaded with a grid, or spawned at the top of a column
-    int64_t ToGround = 0; // collected fruits handed to the falling fruits (a fruit colour, no bomb)
-    int64_t Removed = 0;  // collected tools, flowers and bombed fruits; struck and blasted tiles
+    int64_t ToGround = 0; // collected or blasted fruits handed to the falling fruits (a colour, no bomb)
+    int64_t Removed = 0;  // collected tools, flowers and bombed fruits; struck tiles; blasted bombed fruits
 };
 
 class TGameBoard {
@@ -219,6 +220,10 @@ public:
     void StartStarWave(TPoint Center);
     // The star wave runs and has not blasted yet: the board takes no clicks.
     bool StarWaveBeforeBlast() const;
+    // The colour of the last multi-bubble used: the fruits the star wave blasts.
+    int BlastColor() const { return FBlastColor; }
+    // A popped uni-fruit still showing its new colour before the fruit pass.
+    bool Popping(int X, int Y) const { return InsideGrid(X, Y) && FPopping[size_t(TileIndex(X, Y))] != 0; }
 
     // ---- Hints, no more moves and shuffle (GameBoardHints.cpp, GameBoardShuffle.cpp) ----
     // The hint search: from a random tile, every tile once in reading order,
@@ -309,9 +314,17 @@ private:
     void RollSpecialSpawn(int X, int Y); // GameBoardSpecials.cpp
     int ChooseFlowerIdx();               // GameBoardLockers.cpp
     void DrawPoppingUniFruits();         // GameBoardSpecials.cpp
-    void DrawHint();                     // GameBoardHints.cpp
-    void UpdateDelayedFruitCheck();      // GameBoardPipeline.cpp
-    void RestartFlowerCounter();         // GameBoardLockers.cpp
+    void UpdateSpecialObjects();         // GameBoardSpecials.cpp
+    void UniFruitPopSettled();           // GameBoardSpecials.cpp
+    void ExplodeBomb(TPoint Center);     // GameBoardBlasts.cpp
+    void StarWaveRing();                 // GameBoardBlasts.cpp
+    void StarWaveBlast();                // GameBoardBlasts.cpp
+    // A tile destroyed without being collected (struck by a hammer): it
+    // leaves the grid and falls to no ground.
+    void TileDestroyed(int index);
+    void DrawHint();                // GameBoardHints.cpp
+    void UpdateDelayedFruitCheck(); // GameBoardPipeline.cpp
+    void RestartFlowerCounter();    // GameBoardLockers.cpp
     // The no-match timer starts over and OnNoMatchTimerReset is raised: the
     // player collected or opened something (GameBoardHints.cpp).
     void RestartNoMatchTimer();
@@ -347,8 +360,20 @@ private:
     int FWormEatingAnimFrame = 0;
 
     // Special objects.
+    struct TStarWave {
+        bool Running = false;
+        bool Blasted = false;
+        TPoint Center;
+        int Step = 0; // the ring of tiles at this Chebyshev distance from the centre
+        int Time = 0; // milliseconds towards the next step
+    };
     int FUniFruitColor = 1;
+    int FUniFruitTime = 0;
     std::array<uint8_t, BoardTileCount> FPopping{};
+    std::array<uint8_t, BoardTileCount> FPopCounter{};
+    int FBlastColor = 1;
+    TStarWave FStarWave;
+    int FBombAnimTime = 0;
     bool FTutorialSpawning = false;
 
     // The hint on show and the timers that watch the player and the grid.

@@ -144,9 +144,12 @@ TEST_F(BoardInput, ClickableObjectIsNeverSelected) {
     Click(3, 1);
     EXPECT_FALSE(Board.Selected());
     EXPECT_FALSE(Board.Dragging());
+    // The hammer was used and is busy now; a fresh one for the next press.
+    Board.LoadBoard(grid);
     Click(1, 1);
     Click(3, 1); // drops the selection of (1,1)
     EXPECT_FALSE(Board.Selected());
+    EXPECT_EQ(Board.TileState(3, 1), tsFree) << "and is not used";
     EXPECT_TRUE(Swaps.empty());
 }
 

@@ -463,6 +463,9 @@ TEST(Pipeline, SoakOfRandomSwapsKeepsTheInvariantsAndSettles) {
     rows[4][3] = '#';
     h.Board.SetFruitColorCount(4);
     h.Board.LoadBoard(GridFromRows(rows));
+    // A hammer's blow comes back from its effects; this soak is about swaps,
+    // groups and falls, so no hammer spawns.
+    h.Board.OneHammerEveryProb = 0;
     int swaps = 0;
     for (int frame = 0; frame < 10000; ++frame) {
         if (frame % 7 == 0) {

@@ -19,7 +19,8 @@ namespace {
 TLevelRecord StripedLevel() {
     TLevelRecord level;
     level.Objective = goCollectFruits;
-    level.TargetBananas = 5;
+    // More than the twenty fruits can give: a blast never ends the round.
+    level.TargetBananas = 50;
     for (int X = 1; X <= 10; ++X)
         for (int Y = 1; Y <= 10; ++Y) {
             TTileRecord& t = level.Grid.At(X, Y);
@@ -145,9 +146,8 @@ TEST(FormMainSpecials, HammerAndStruckObjectsCallBackOnce) {
     EXPECT_EQ(r.SoundCount("Hammer"), 1);
     EXPECT_EQ(r.B.ShineEffect1.ActiveCount(), 1);
 
-    TSimpleObjectArray mask;
-    mask.At(5, 3) = mask.At(6, 4) = 1;
-    r.Board.OnHammeredObjectsEffectRequest(r.Board.BoardData(), mask);
+    // The blow strikes the neighbours, and the board asks for their fall itself.
+    ASSERT_TRUE(r.B.HammeredObjectsEffect1.Active());
     r.H.Frames(r.B.HammeredObjectsEffect1.MaxShakeCounter - 1);
     EXPECT_EQ(finishes, 0);
     r.H.Frames(1);
@@ -231,7 +231,7 @@ TEST(FormMainSpecials, BoardTakesNoClickWhileTheBlockingEffectsRun) {
         r.Board.ClearSelection();
         // Once the effect is over the board takes clicks again.
         int frames = 0;
-        while (r.B.BoardBlocked() && frames < 300) {
+        while ((r.B.BoardBlocked() || !r.Board.IsSettled()) && frames < 300) {
             r.H.Frames(1);
             ++frames;
         }

@@ -50,6 +50,12 @@ void TBoardController::Create() {
         };
     GroupedFruitsEffect1.OnGroupingEffectComplete =
         [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
+    // Fruits blasted by a bomb fly off in all directions and count when they land.
+    GameBoard1.OnFallingFruitsEffectRequest = [this](const TBoardData& data,
+                                                     const TSimpleObjectArray& blasted) {
+        FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
+        FallingFruits1.Add(data, blasted, ffBlast);
+    };
     // A collected tool or flower leaves a hole at once.
     GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) { GameBoard1.ToolCollected(tile); };
     GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
