@@ -39,6 +39,8 @@
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
+#include "frame/controllers/OptionsController.h"
+#include "frame/controllers/ProfilesController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
 #include "frame/controllers/StartController.h"
@@ -131,6 +133,8 @@ public:
     // The dimming layer of the scenes with a window over them; the confirm
     // and name-entry scenes draw their own and skip this one.
     void DrawDarkener();
+    // A window's title in the window font, centred on CentreX.
+    void DrawCentredCaption(int CentreX, int Y, const std::string& Text, float Scale = 1.0f, int Spacing = 1);
     // The player-select, bonus-stage and island scenes under their windows.
     void DrawPlayerSelectScene();
     void DrawBonusStageScene();
@@ -144,17 +148,20 @@ public:
     void FormMouseUp(int X, int Y, TMouseButton Button);
     void FormKeyPress(uint32_t Key);
 
-    // ===== Stored choices ========================================================
+    // ===== Stored choices (the options) ==========================================
     // Full screen (applied on the first frame and after focus changes) and the
     // music and effect volumes (0 when switched off) as the player chose them.
-    bool StoredFullScreen() const { return FStoredFullScreen; }
-    void StoreFullScreen(bool fullScreen) { FStoredFullScreen = fullScreen; }
-    int StoredMusicVolume() const { return FStoredMusicVolume; }
-    int StoredSfxVolume() const { return FStoredSfxVolume; }
-    void StoreVolumes(int music, int sfx) {
-        FStoredMusicVolume = music;
-        FStoredSfxVolume = sfx;
-    }
+    bool StoredFullScreen() const { return Options.GameOptions1.FullScreen; }
+    void StoreFullScreen(bool fullScreen) { Options.GameOptions1.FullScreen = fullScreen; }
+    int StoredMusicVolume() const { return Options.GameOptions1.HeardMusicVolume(); }
+    int StoredSfxVolume() const { return Options.GameOptions1.HeardSfxVolume(); }
+
+    // ===== Save problems ===========================================================
+    // A file of the save folder could not be written (the old one is kept) or
+    // a default could not be: one message for the moment, with every line.
+    void ReportSaveProblem(const std::string& Text);
+    int SaveProblemsShown() const { return FSaveProblemsShown; }
+    const std::string& LastSaveProblem() const { return FLastSaveProblem; }
 
     // ===== Folders and caption ===================================================
     const std::string& GameFolder() const { return FGameFolder; } // with a trailing '/'
@@ -178,13 +185,15 @@ public:
     TScreenDarkener ScreenDarkener1;
 
     // ===== The subjects, in creation order =======================================
-    TMediaController Media;     // pictures and loading, sound, music, texts
-    TStartController Start;     // company logos and splash
-    TMenuController Menu;       // main menu
-    TConfirmController Confirm; // the yes/no questions
-    TBoardController Board;     // the board and its effect pipeline
-    TRoundController Round;     // level start, objective window, the round scene
-    TRulesController Rules;     // objectives, round timer, winning and losing
+    TMediaController Media;       // pictures and loading, sound, music, texts
+    TOptionsController Options;   // options and high scores (read before anything reads them)
+    TStartController Start;       // company logos and splash
+    TMenuController Menu;         // main menu
+    TConfirmController Confirm;   // the yes/no questions
+    TBoardController Board;       // the board and its effect pipeline
+    TRoundController Round;       // level start, objective window, the round scene
+    TRulesController Rules;       // objectives, round timer, winning and losing
+    TProfilesController Profiles; // players and their progress
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -218,24 +227,17 @@ private:
 
     // Frame functions of the scenes that no controller frames: each draws
     // the scene under it and, with a window over it, the darkener.
-    void FramePlayerSelect();
     void FrameStory();
     void FrameMap();
     void FrameBonusStage();
     void FrameInGameMenu();
-    void FrameInGameOptions();
     void FrameTrophies();
-    void FrameOptions();
-    void FrameHighScores();
     void FrameHelp();
     void FrameLevelSel();
     void FrameQuennaIsland();
     void FrameShopItems();
     void FrameNewTrophy();
     void FrameNewIncentive();
-    void FrameAddPlayer();
-    void FrameAddInitialPlayer();
-    void FrameCredits();
 
     TFormMainServices FServices;
     std::unique_ptr<TVortanImageList> FOwnedImageList;
@@ -248,6 +250,8 @@ private:
     bool FResumeOnActivate = true;
     bool FMinimizeAfterSwitch = false;
     bool FPausedBeforeQuit = false;
-    bool FStoredFullScreen = false;
-    int FStoredMusicVolume = 100, FStoredSfxVolume = 100;
+    // FormClose has run (the files are written once).
+    bool FClosed = false;
+    int FSaveProblemsShown = 0;
+    std::string FLastSaveProblem;
 };

@@ -33,8 +33,9 @@ bool EnsureFolder(const std::string& path) {
 } // namespace
 
 TFormMain::TFormMain(const TFormMainServices& services)
-    : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
-      Confirm(*this), Board(*this), Round(*this), Rules(*this), FServices(services) {
+    : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Options(*this), Start(*this),
+      Menu(*this), Confirm(*this), Board(*this), Round(*this), Rules(*this), Profiles(*this),
+      FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -107,6 +108,8 @@ void TFormMain::CreateComponents() {
     VortanScreen1.ReleaseResourceHooks.push_back([this] { VortanImageList1->DropTextures(); });
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
     Media.Create();
+    // The options come before anything that reads them.
+    Options.Create();
     VortanFont1.VortanScreen = &VortanScreen1;
     VortanFont1.SetFont("Arial", 8, fsBold);
     SceneTransition1.VrtImgList = VortanImageList1;
@@ -121,6 +124,11 @@ void TFormMain::CreateComponents() {
     Board.Create();
     Round.Create();
     Rules.Create();
+    Profiles.Create();
+    // Every component exists: the template of new players is their state
+    // now; the stored volumes are heard and the stored player is selected.
+    Profiles.SettleStartingPlayer();
+    Options.ApplyVolumes();
 }
 
 void TFormMain::ResolveSizes() {
@@ -129,11 +137,14 @@ void TFormMain::ResolveSizes() {
     Confirm.ResolveSizes();
     Round.ResolveSizes();
     Rules.ResolveSizes();
+    Options.ResolveSizes();
+    Profiles.ResolveSizes();
 }
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {
     Media.LoadMainImagesAtOnce();
     ResolveSizes();
+    Profiles.PlayerForPlayAtOnce();
     if (!Round.StartLevel(Island, Level)) return;
     Round.ShowObjectiveInfo(Island, Level, Round.RoundObjective());
 }
