@@ -185,15 +185,18 @@ public:
     TScreenDarkener ScreenDarkener1;
 
     // ===== The subjects, in creation order =======================================
-    TMediaController Media;       // pictures and loading, sound, music, texts
-    TOptionsController Options;   // options and high scores (read before anything reads them)
-    TStartController Start;       // company logos and splash
-    TMenuController Menu;         // main menu
-    TConfirmController Confirm;   // the yes/no questions
-    TBoardController Board;       // the board and its effect pipeline
-    TRoundController Round;       // level start, objective window, the round scene
-    TRulesController Rules;       // objectives, round timer, winning and losing
-    TProfilesController Profiles; // players and their progress
+    TMediaController Media;     // pictures and loading, sound, music, texts
+    TStartController Start;     // company logos and splash
+    TMenuController Menu;       // main menu
+    TConfirmController Confirm; // the yes/no questions
+    TBoardController Board;     // the board and its effect pipeline
+    TRoundController Round;     // level start, objective window, the round scene
+    TRulesController Rules;     // objectives, round timer, winning and losing
+    // Options and high scores: created right after the media, before
+    // anything reads them.
+    TOptionsController Options;
+    // Players and their progress.
+    TProfilesController Profiles;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

@@ -33,8 +33,8 @@ bool EnsureFolder(const std::string& path) {
 } // namespace
 
 TFormMain::TFormMain(const TFormMainServices& services)
-    : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Options(*this), Start(*this),
-      Menu(*this), Confirm(*this), Board(*this), Round(*this), Rules(*this), Profiles(*this),
+    : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
+      Confirm(*this), Board(*this), Round(*this), Rules(*this), Options(*this), Profiles(*this),
       FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;

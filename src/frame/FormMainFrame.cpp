@@ -7,33 +7,33 @@
 // The frame function of every scene. A scene whose subject has a controller
 // is framed there; the others are framed below.
 const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
-    [](TFormMain& f) { f.Start.FrameCompanyLogos(); },        // gsCompanyLogos
-    [](TFormMain& f) { f.Start.FrameSplash(); },              // gsSplash
-    [](TFormMain& f) { f.Menu.FrameMenu(); },                 // gsMenu
-    [](TFormMain& f) { f.Profiles.FramePlayerSelect(); },     // gsPlayerSelect
-    [](TFormMain& f) { f.FrameStory(); },                     // gsStory
-    [](TFormMain& f) { f.FrameMap(); },                       // gsMap
-    [](TFormMain& f) { f.Round.FrameMainGame(); },            // gsMainGame
-    [](TFormMain& f) { f.FrameBonusStage(); },                // gsBonusStage
-    [](TFormMain& f) { f.FrameInGameMenu(); },                // gsInGameMenu
-    [](TFormMain& f) { f.Options.FrameInGameOptions(); },     // gsInGameOptions
-    [](TFormMain& f) { f.FrameTrophies(); },                  // gsTrophies
-    [](TFormMain& f) { f.Rules.FrameRoundClear(); },          // gsRoundClear
-    [](TFormMain& f) { f.Rules.FrameTimeUp(); },              // gsTimeUp
-    [](TFormMain& f) { f.Options.FrameOptions(); },           // gsOptions
-    [](TFormMain& f) { f.Options.FrameHighScores(); },        // gsHighScores
-    [](TFormMain& f) { f.FrameHelp(); },                      // gsHelp
-    [](TFormMain& f) { f.FrameLevelSel(); },                  // gsLevelSel
-    [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },       // gsObjectiveInfo
-    [](TFormMain& f) { f.Rules.FrameStageResult(); },         // gsStageResult
-    [](TFormMain& f) { f.FrameQuennaIsland(); },              // gsQuennaIsland
-    [](TFormMain& f) { f.FrameShopItems(); },                 // gsShopItems
-    [](TFormMain& f) { f.FrameNewTrophy(); },                 // gsNewTrophy
-    [](TFormMain& f) { f.FrameNewIncentive(); },              // gsNewIncentive
-    [](TFormMain& f) { f.Confirm.FrameConfirmWindow(); },     // gsConfirmWindow
-    [](TFormMain& f) { f.Profiles.FrameAddPlayer(); },        // gsAddPlayer
-    [](TFormMain& f) { f.Profiles.FrameAddInitialPlayer(); }, // gsAddInitialPlayer
-    [](TFormMain& f) { f.Options.FrameCredits(); },           // gsCredits
+    [](TFormMain& f) { f.Start.FrameCompanyLogos(); },    // gsCompanyLogos
+    [](TFormMain& f) { f.Start.FrameSplash(); },          // gsSplash
+    [](TFormMain& f) { f.Menu.FrameMenu(); },             // gsMenu
+    [](TFormMain& f) { f.Profiles.FramePlayerSelect(); }, // gsPlayerSelect
+    [](TFormMain& f) { f.FrameStory(); },                 // gsStory
+    [](TFormMain& f) { f.FrameMap(); },                   // gsMap
+    [](TFormMain& f) { f.Round.FrameMainGame(); },        // gsMainGame
+    [](TFormMain& f) { f.FrameBonusStage(); },            // gsBonusStage
+    [](TFormMain& f) { f.FrameInGameMenu(); },            // gsInGameMenu
+    [](TFormMain& f) { f.Options.FrameInGameOptions(); }, // gsInGameOptions
+    [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
+    [](TFormMain& f) { f.Rules.FrameRoundClear(); },      // gsRoundClear
+    [](TFormMain& f) { f.Rules.FrameTimeUp(); },          // gsTimeUp
+    [](TFormMain& f) { f.Options.FrameOptions(); },       // gsOptions
+    [](TFormMain& f) { f.Options.FrameHighScores(); },    // gsHighScores
+    [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
+    [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
+    [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
+    [](TFormMain& f) { f.Rules.FrameStageResult(); },     // gsStageResult
+    [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
+    [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
+    [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
+    [](TFormMain& f) { f.FrameNewIncentive(); },          // gsNewIncentive
+    [](TFormMain& f) { f.Confirm.FrameConfirmWindow(); }, // gsConfirmWindow
+    [](TFormMain& f) { f.Profiles.FrameAddPlayer(); },    // gsAddPlayer
+    [](TFormMain& f) { f.Profiles.FrameFirstPlayer(); },  // gsAddInitialPlayer
+    [](TFormMain& f) { f.Options.FrameCredits(); },       // gsCredits
 };
 
 // One frame. An exception cuts the frame short: it is reported, nothing is

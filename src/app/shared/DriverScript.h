@@ -22,6 +22,7 @@ enum TScriptCommandKind {
     scExpectScene, // expect-scene gsName
     scWaitScene,   // wait-scene gsName [MAXFRAMES]
     scExpectFile,  // expect-file NAME (in the save folder)
+    scPlay,        // play I-LL: start a level at once, as --play does
 };
 
 struct TScriptCommand {
@@ -32,7 +33,7 @@ struct TScriptCommand {
     int Count = 0; // frames; most frames to wait
     TMouseButton Button = mbLeft;
     std::vector<uint32_t> Keys; // key and text: the characters
-    std::string Name;           // shot and expect-file
+    std::string Name;           // shot and expect-file; play: the level "I-LL"
     TGameSceneValues Scene = gsCompanyLogos;
 };
 
@@ -40,6 +41,9 @@ inline constexpr int DefaultWaitSceneFrames = 1000;
 
 // False with "line N: what is wrong" in error.
 bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& commands, std::string& error);
+
+// A level as the driver names it: I-LL, island 1..5 and two digits.
+bool ValidLevelName(const std::string& s);
 
 // UTF-8 to code points; malformed bytes are skipped.
 std::vector<uint32_t> DecodeUtf8Text(const std::string& text);

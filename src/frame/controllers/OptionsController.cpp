@@ -104,6 +104,8 @@ void TOptionsController::Create() {
     CreditsDoneButton.SetPosition(-999, -999);
     CreditsDoneButton.OnClick = [this] { CreditsWindow1.Hide(); };
     CreditLines1.GlobGameText = &FForm.Media.GlobalGameText1;
+    // Lines of the window font at 0.8 stand 19 px high: 20 px apart they never touch.
+    CreditLines1.LineGap = 20;
     LoadCreditTexts();
 }
 

@@ -454,7 +454,7 @@ void TProfilesController::FrameAddPlayer() {
     DrawNameEntry();
 }
 
-void TProfilesController::FrameAddInitialPlayer() {
+void TProfilesController::FrameFirstPlayer() {
     FForm.Menu.DrawMenuScene();
     FForm.ScreenDarkener1.UpdateAndDraw();
     DrawNameEntry();

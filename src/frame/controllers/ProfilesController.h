@@ -103,7 +103,7 @@ public:
     void DrawPlayerSelectScene();
     void FramePlayerSelect();
     void FrameAddPlayer();
-    void FrameAddInitialPlayer();
+    void FrameFirstPlayer();
     void EnterScene(TGameSceneValues OldScene, TGameSceneValues NewScene);
     // Entering the menu from the player window with another player chosen.
     bool AnotherPlayerChosen() const { return FAnotherPlayerChosen; }

@@ -127,8 +127,10 @@ ARTGEN_FAMILY(MenuWindows) {
         // A rule between the switches and the two buttons.
         Rule(cr, 40, c.W - 40, 143);
     });
+    // Its title (high scores, credits ...) is the game's text at +21 from the top, centred: an
+    // empty plaque stands there for it.
     Sink.Sheet("InfoWindow", [](cairo_t* cr, const TCell& c) {
-        MenuWindow(cr, c.W, c.H, "");
+        MenuWindow(cr, c.W, c.H, "", 22, 210);
         Rule(cr, 40, c.W - 40, 50);
         Rule(cr, 40, c.W - 40, 248);
     });
