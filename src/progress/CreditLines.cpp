@@ -32,17 +32,12 @@ void TCreditLines::Restart() {
 
 void TCreditLines::Update() {
     if (FLines.empty()) return;
-    bool anyLeft = false;
     for (size_t i = 0; i < FLines.size(); ++i) {
         TLine& line = FLines[i];
         if (line.State == lsWaiting && i > 0 && FLines[i - 1].State != lsWaiting &&
             FLines[i - 1].Y <= float(MaxVertPos - LineGap))
             line.State = lsRising;
-        if (line.State != lsRising) {
-            anyLeft = anyLeft || line.State == lsWaiting;
-            continue;
-        }
-        anyLeft = true;
+        if (line.State != lsRising) continue;
         line.Y -= 1;
         if (line.Y <= float(LineGap))
             line.Alpha = std::max(line.Alpha - AlphaFall, 0);
@@ -53,6 +48,8 @@ void TCreditLines::Update() {
             line.State = lsStopped;
         }
     }
+    bool anyLeft = false;
+    for (const TLine& line : FLines) anyLeft = anyLeft || line.State != lsStopped;
     if (!anyLeft) Restart();
 }
 
