@@ -10,7 +10,7 @@ bool THighScores::Load(std::string& Error) {
     THighScoresRecord table;
     if (FFile.Read(HighScoresRecordSize, bytes) != frOk ||
         !ReadHighScores(bytes.data(), bytes.size(), table, &repaired)) {
-        FTable = THighScoresRecord{};
+        FTable = FreshHighScores();
         return Save(Error);
     }
     if (repaired) FFile.MarkRepaired();

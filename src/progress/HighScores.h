@@ -32,6 +32,6 @@ public:
     const THighScoresRecord& Table() const { return FTable; }
 
 private:
-    THighScoresRecord FTable;
+    THighScoresRecord FTable = FreshHighScores();
     TRecordFile FFile;
 };

@@ -117,6 +117,12 @@ std::vector<uint8_t> EncodeGameOptions(const TGameOptionsRecord& record) {
 
 // ---- HighScores.dat --------------------------------------------------------------
 
+THighScoresRecord FreshHighScores() {
+    THighScoresRecord table;
+    table.Names.fill("ANONYMOUS");
+    return table;
+}
+
 bool ReadHighScores(const uint8_t* bytes, size_t size, THighScoresRecord& record, bool* repaired) {
     if (size < HighScoresRecordSize) return false;
     THighScoresRecord r;

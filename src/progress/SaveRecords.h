@@ -35,8 +35,8 @@ struct TNameListRecord {
         v.Text("Slot6", r.Slots[5], 16);
     }
 };
+// (Records with texts are measured by the tests: a string is no constant for every compiler.)
 inline constexpr size_t NameListRecordSize = 102;
-static_assert(RecordSize<TNameListRecord>() == NameListRecordSize);
 
 struct TNameListRead {
     std::array<std::string, NameSlotCount> Names; // normalized, no gaps, no two alike
@@ -170,8 +170,7 @@ std::vector<uint8_t> EncodeGameOptions(const TGameOptionsRecord& record);
 inline constexpr int HighScoreCount = 5;
 
 struct THighScoresRecord {
-    std::array<std::string, HighScoreCount> Names{"ANONYMOUS", "ANONYMOUS", "ANONYMOUS", "ANONYMOUS",
-                                                  "ANONYMOUS"};
+    std::array<std::string, HighScoreCount> Names; // font code, upper-case
     std::array<int32_t, HighScoreCount> Scores{};
 
     template <class V, class R> static constexpr void Layout(V& v, R& r) {
@@ -184,7 +183,9 @@ struct THighScoresRecord {
     }
 };
 inline constexpr size_t HighScoresRecordSize = 1300;
-static_assert(RecordSize<THighScoresRecord>() == HighScoresRecordSize);
+
+// The table of a fresh game: five "ANONYMOUS" with 0.
+THighScoresRecord FreshHighScores();
 
 // False (record untouched) when there are fewer than 1300 bytes. A score
 // below 0 reads as 0 and the entries are put in order, best first (a table

@@ -100,13 +100,15 @@ TEST(SaveRecords, ShortFilesReadAsNothing) {
     EXPECT_EQ(save.Score, 77);
     TGameOptionsRecord options;
     EXPECT_FALSE(ReadGameOptions(bytes.data(), 15, options));
-    THighScoresRecord scores;
+    THighScoresRecord scores = FreshHighScores();
     EXPECT_FALSE(ReadHighScores(bytes.data(), 1299, scores));
     EXPECT_EQ(scores.Names[0], "ANONYMOUS");
 }
 
 // Each record's fields stand where the files have them.
 TEST(SaveRecords, FieldOffsets) {
+    EXPECT_EQ(RecordSize<TNameListRecord>(), NameListRecordSize);
+    EXPECT_EQ(RecordSize<THighScoresRecord>(), HighScoresRecordSize);
     TPlayerSaveRecord save;
     save.BestTimes[SaveLevelIndex(2, 3)] = 111;
     save.Score = 600600;
@@ -146,7 +148,7 @@ TEST(SaveRecords, FieldOffsets) {
     const std::vector<uint8_t> o = EncodeGameOptions(options);
     EXPECT_EQ(o, (std::vector<uint8_t>{1, 1, 0, 0, 80, 0, 0, 0, 70, 0, 0, 0, 1, 1, 0, 0}));
 
-    THighScoresRecord scores;
+    THighScoresRecord scores = FreshHighScores();
     scores.Scores[4] = 5;
     const std::vector<uint8_t> h = EncodeHighScores(scores);
     ASSERT_EQ(h.size(), 1300u);
