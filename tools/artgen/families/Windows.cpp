@@ -113,8 +113,8 @@ ARTGEN_FAMILY(MenuWindows) {
         Outline(cr, bar, WithAlpha(Pal::Cream, 0.9), 1.6);
         Highlight(cr, c.W * 0.35, top + 6, c.W * 0.3, 4, 0, 0.55);
         // Two small leaves at the ends, clear of the name (which begins 17 px in).
-        Leaf(cr, 14, mid, M_PI - 0.15, 11, Pal::LeafLight);
-        Leaf(cr, c.W - 14, mid, 0.15, 11, Pal::LeafLight);
+        Leaf(cr, 15, mid, M_PI - 0.15, 9.5, Pal::LeafLight);
+        Leaf(cr, c.W - 15, mid, 0.15, 9.5, Pal::LeafLight);
     });
     Sink.Sheet("AddNameWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Новый игрок");
