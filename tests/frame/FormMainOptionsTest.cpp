@@ -82,7 +82,11 @@ TEST(FormMainOptions, TheBoxesAndButtonsAreHeardAtOnceAndOKKeepsThem) {
     EXPECT_EQ(f.MusicVolume(), 60);
     for (int i = 0; i < 5; ++i) f.Press(o.SfxPlusButton);
     EXPECT_EQ(o.SfxVolumeBar.Position(), 100);
-    f.Toggle(o.CheckBoxTutorial);
+    // A press without a move before it: the box under the press, and no other.
+    f.Click(o.CheckBoxTutorial.Left + 5, o.CheckBoxTutorial.Top + 5);
+    EXPECT_FALSE(o.CheckBoxTutorial.Checked);
+    f.Click(o.OptionsOKButton.Left + 5, o.OptionsOKButton.Top + 5 - 200); // nowhere
+    EXPECT_FALSE(o.CheckBoxTutorial.Checked);
     // Nothing is kept until OK.
     EXPECT_EQ(o.GameOptions1.MusicVolume, 70);
     f.Press(o.OptionsOKButton);

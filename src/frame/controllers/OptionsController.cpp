@@ -317,8 +317,13 @@ void TOptionsController::MouseDown(int X, int Y, TMouseButton Button) {
     SceneButtons(buttons, count);
     for (int i = 0; i < count; ++i) buttons[i]->MouseDown(X, Y, Button);
     if (count < 6) return;
-    for (TGameCheckBox* box : {&CheckBoxMusic, &CheckBoxSound, &CheckBoxFullscreen, &CheckBoxTutorial})
+    // A box acts on a press while the mouse is over it; the press's own point
+    // decides, so that a press without a move before it (a touch screen)
+    // neither misses its box nor toggles the box the mouse was over last.
+    for (TGameCheckBox* box : {&CheckBoxMusic, &CheckBoxSound, &CheckBoxFullscreen, &CheckBoxTutorial}) {
+        box->MouseMove(X, Y);
         box->MouseDown(X, Y, Button);
+    }
 }
 
 bool TOptionsController::MouseMove(int X, int Y) {
