@@ -257,4 +257,6 @@ private:
     bool FClosed = false;
     int FSaveProblemsShown = 0;
     std::string FLastSaveProblem;
+    bool FCollectingSaveProblems = false;
+    std::string FPendingSaveProblems;
 };

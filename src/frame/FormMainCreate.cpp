@@ -107,6 +107,9 @@ void TFormMain::CreateComponents() {
     // Textures of the image list follow the device through resets.
     VortanScreen1.ReleaseResourceHooks.push_back([this] { VortanImageList1->DropTextures(); });
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
+    // A file of the save folder that cannot be written at the start is told
+    // once, with the others, when every component is made.
+    FCollectingSaveProblems = true;
     Media.Create();
     // The options come before anything that reads them.
     Options.Create();
@@ -129,6 +132,9 @@ void TFormMain::CreateComponents() {
     // now; the stored volumes are heard and the stored player is selected.
     Profiles.SettleStartingPlayer();
     Options.ApplyVolumes();
+    FCollectingSaveProblems = false;
+    if (!FPendingSaveProblems.empty()) ReportSaveProblem(FPendingSaveProblems);
+    FPendingSaveProblems.clear();
 }
 
 void TFormMain::ResolveSizes() {

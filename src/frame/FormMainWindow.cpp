@@ -196,6 +196,11 @@ void TFormMain::FormClose() {
 void TFormMain::ReportSaveProblem(const std::string& Text) {
     std::string text = Text;
     while (!text.empty() && text.back() == '\n') text.pop_back();
+    // While the components are made, their problems wait to be shown together.
+    if (FCollectingSaveProblems) {
+        FPendingSaveProblems += text + "\n";
+        return;
+    }
     ++FSaveProblemsShown;
     FLastSaveProblem = text;
     ShowMessageBox(text, FApplicationTitle, TMessageIcon::Error);

@@ -496,3 +496,20 @@ TEST(FormMainProfiles, DamagedFilesCorpusIsReadWithoutACrashOrALoss) {
         }
     }
 }
+
+// Defaults that cannot be written at the start are used in memory, with one
+// message for all of them.
+TEST(FormMainProfiles, DefaultsThatCannotBeWrittenAreUsedWithOneMessage) {
+    TProfilesForm f;
+    fs::remove(f.SavePath("Options.dat"));
+    SetWriteFaultForTests(wfCreate);
+    f.Start();
+    SetWriteFaultForTests(wfNone);
+    EXPECT_FALSE(f.F->Terminated());
+    EXPECT_EQ(f.F->SaveProblemsShown(), 1);
+    for (const char* file : {"Options.dat", "HighScores.dat", "Names.dat"})
+        EXPECT_NE(f.F->LastSaveProblem().find(file), std::string::npos) << file;
+    EXPECT_EQ(f.F->Options.GameOptions1.SFXVolume, 80);
+    EXPECT_EQ(f.F->Options.HighScores1.EntryName(1), "ANONYMOUS");
+    EXPECT_EQ(f.F->GameScene.Value(), gsAddInitialPlayer);
+}
