@@ -39,6 +39,8 @@
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
+#include "frame/controllers/OptionsController.h"
+#include "frame/controllers/ProfilesController.h"
 #include "frame/controllers/ResultsController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
@@ -133,6 +135,8 @@ public:
     // The dimming layer of the scenes with a window over them; the confirm
     // and name-entry scenes draw their own and skip this one.
     void DrawDarkener();
+    // A window's title in the window font, centred on CentreX.
+    void DrawCentredCaption(int CentreX, int Y, const std::string& Text, float Scale = 1.0f, int Spacing = 1);
     // The player-select, bonus-stage and island scenes under their windows.
     void DrawPlayerSelectScene();
     void DrawBonusStageScene();
@@ -146,17 +150,20 @@ public:
     void FormMouseUp(int X, int Y, TMouseButton Button);
     void FormKeyPress(uint32_t Key);
 
-    // ===== Stored choices ========================================================
+    // ===== Stored choices (the options) ==========================================
     // Full screen (applied on the first frame and after focus changes) and the
     // music and effect volumes (0 when switched off) as the player chose them.
-    bool StoredFullScreen() const { return FStoredFullScreen; }
-    void StoreFullScreen(bool fullScreen) { FStoredFullScreen = fullScreen; }
-    int StoredMusicVolume() const { return FStoredMusicVolume; }
-    int StoredSfxVolume() const { return FStoredSfxVolume; }
-    void StoreVolumes(int music, int sfx) {
-        FStoredMusicVolume = music;
-        FStoredSfxVolume = sfx;
-    }
+    bool StoredFullScreen() const { return Options.GameOptions1.FullScreen; }
+    void StoreFullScreen(bool fullScreen) { Options.GameOptions1.FullScreen = fullScreen; }
+    int StoredMusicVolume() const { return Options.GameOptions1.HeardMusicVolume(); }
+    int StoredSfxVolume() const { return Options.GameOptions1.HeardSfxVolume(); }
+
+    // ===== Save problems ===========================================================
+    // A file of the save folder could not be written (the old one is kept) or
+    // a default could not be: one message for the moment, with every line.
+    void ReportSaveProblem(const std::string& Text);
+    int SaveProblemsShown() const { return FSaveProblemsShown; }
+    const std::string& LastSaveProblem() const { return FLastSaveProblem; }
 
     // ===== Folders and caption ===================================================
     const std::string& GameFolder() const { return FGameFolder; } // with a trailing '/'
@@ -189,6 +196,11 @@ public:
     TRulesController Rules;     // objectives, round timer, winning and losing
     TResultsController Results; // medal, money bonus and the results window
     TShuffleController Shuffle; // no more moves, the shuffle and its button
+    // Options and high scores: created right after the media, before
+    // anything reads them.
+    TOptionsController Options;
+    // Players and their progress.
+    TProfilesController Profiles;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -222,24 +234,17 @@ private:
 
     // Frame functions of the scenes that no controller frames: each draws
     // the scene under it and, with a window over it, the darkener.
-    void FramePlayerSelect();
     void FrameStory();
     void FrameMap();
     void FrameBonusStage();
     void FrameInGameMenu();
-    void FrameInGameOptions();
     void FrameTrophies();
-    void FrameOptions();
-    void FrameHighScores();
     void FrameHelp();
     void FrameLevelSel();
     void FrameQuennaIsland();
     void FrameShopItems();
     void FrameNewTrophy();
     void FrameNewIncentive();
-    void FrameAddPlayer();
-    void FrameAddInitialPlayer();
-    void FrameCredits();
 
     TFormMainServices FServices;
     std::unique_ptr<TVortanImageList> FOwnedImageList;
@@ -252,6 +257,10 @@ private:
     bool FResumeOnActivate = true;
     bool FMinimizeAfterSwitch = false;
     bool FPausedBeforeQuit = false;
-    bool FStoredFullScreen = false;
-    int FStoredMusicVolume = 100, FStoredSfxVolume = 100;
+    // FormClose has run (the files are written once).
+    bool FClosed = false;
+    int FSaveProblemsShown = 0;
+    std::string FLastSaveProblem;
+    bool FCollectingSaveProblems = false;
+    std::string FPendingSaveProblems;
 };

@@ -35,7 +35,7 @@ bool EnsureFolder(const std::string& path) {
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
       Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
-      FServices(services) {
+      Options(*this), Profiles(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -107,7 +107,12 @@ void TFormMain::CreateComponents() {
     // Textures of the image list follow the device through resets.
     VortanScreen1.ReleaseResourceHooks.push_back([this] { VortanImageList1->DropTextures(); });
     VortanScreen1.RestoreResourceHooks.push_back([this] { VortanImageList1->CreateTextures(); });
+    // A file of the save folder that cannot be written at the start is told
+    // once, with the others, when every component is made.
+    FCollectingSaveProblems = true;
     Media.Create();
+    // The options come before anything that reads them.
+    Options.Create();
     VortanFont1.VortanScreen = &VortanScreen1;
     VortanFont1.SetFont("Arial", 8, fsBold);
     SceneTransition1.VrtImgList = VortanImageList1;
@@ -124,6 +129,14 @@ void TFormMain::CreateComponents() {
     Rules.Create();
     Results.Create();
     Shuffle.Create();
+    Profiles.Create();
+    // Every component exists: the template of new players is their state
+    // now; the stored volumes are heard and the stored player is selected.
+    Profiles.SettleStartingPlayer();
+    Options.ApplyVolumes();
+    FCollectingSaveProblems = false;
+    if (!FPendingSaveProblems.empty()) ReportSaveProblem(FPendingSaveProblems);
+    FPendingSaveProblems.clear();
 }
 
 void TFormMain::ResolveSizes() {
@@ -133,11 +146,14 @@ void TFormMain::ResolveSizes() {
     Round.ResolveSizes();
     Rules.ResolveSizes();
     Results.ResolveSizes();
+    Options.ResolveSizes();
+    Profiles.ResolveSizes();
 }
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {
     Media.LoadMainImagesAtOnce();
     ResolveSizes();
+    Profiles.PlayerForPlayAtOnce();
     if (!Round.StartLevel(Island, Level)) return;
     Round.ShowObjectiveInfo(Island, Level, Round.RoundObjective());
 }

@@ -2,24 +2,26 @@
 // pictures that several scenes draw under their own.
 #include "frame/FormMain.h"
 
+#include <cmath>
+
 // The frame function of every scene. A scene whose subject has a controller
 // is framed there; the others are framed below.
 const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.Start.FrameCompanyLogos(); },    // gsCompanyLogos
     [](TFormMain& f) { f.Start.FrameSplash(); },          // gsSplash
     [](TFormMain& f) { f.Menu.FrameMenu(); },             // gsMenu
-    [](TFormMain& f) { f.FramePlayerSelect(); },          // gsPlayerSelect
+    [](TFormMain& f) { f.Profiles.FramePlayerSelect(); }, // gsPlayerSelect
     [](TFormMain& f) { f.FrameStory(); },                 // gsStory
     [](TFormMain& f) { f.FrameMap(); },                   // gsMap
     [](TFormMain& f) { f.Round.FrameMainGame(); },        // gsMainGame
     [](TFormMain& f) { f.FrameBonusStage(); },            // gsBonusStage
     [](TFormMain& f) { f.FrameInGameMenu(); },            // gsInGameMenu
-    [](TFormMain& f) { f.FrameInGameOptions(); },         // gsInGameOptions
+    [](TFormMain& f) { f.Options.FrameInGameOptions(); }, // gsInGameOptions
     [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
     [](TFormMain& f) { f.Rules.FrameRoundClear(); },      // gsRoundClear
     [](TFormMain& f) { f.Rules.FrameTimeUp(); },          // gsTimeUp
-    [](TFormMain& f) { f.FrameOptions(); },               // gsOptions
-    [](TFormMain& f) { f.FrameHighScores(); },            // gsHighScores
+    [](TFormMain& f) { f.Options.FrameOptions(); },       // gsOptions
+    [](TFormMain& f) { f.Options.FrameHighScores(); },    // gsHighScores
     [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
     [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
@@ -29,9 +31,9 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
     [](TFormMain& f) { f.FrameNewIncentive(); },          // gsNewIncentive
     [](TFormMain& f) { f.Confirm.FrameConfirmWindow(); }, // gsConfirmWindow
-    [](TFormMain& f) { f.FrameAddPlayer(); },             // gsAddPlayer
-    [](TFormMain& f) { f.FrameAddInitialPlayer(); },      // gsAddInitialPlayer
-    [](TFormMain& f) { f.FrameCredits(); },               // gsCredits
+    [](TFormMain& f) { f.Profiles.FrameAddPlayer(); },    // gsAddPlayer
+    [](TFormMain& f) { f.Profiles.FrameFirstPlayer(); },  // gsAddInitialPlayer
+    [](TFormMain& f) { f.Options.FrameCredits(); },       // gsCredits
 };
 
 // One frame. An exception cuts the frame short: it is reported, nothing is
@@ -84,6 +86,7 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Menu.EnterScene(OldScene, NewScene);
     Rules.EnterScene(OldScene, NewScene);
     Results.EnterScene(OldScene, NewScene);
+    Profiles.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {
@@ -92,7 +95,17 @@ void TFormMain::StartTransition(TGameSceneValues Target) {
 
 // ----- Shared pictures ------------------------------------------------------------
 
-void TFormMain::DrawPlayerSelectScene() {}
+void TFormMain::DrawPlayerSelectScene() {
+    Profiles.DrawPlayerSelectScene();
+}
+
+void TFormMain::DrawCentredCaption(int CentreX, int Y, const std::string& Text, float Scale, int Spacing) {
+    TGlobalGameText& text = Media.GlobalGameText1;
+    const int width = text.TextWidth(Text, Spacing, Scale);
+    // The text's point is the middle of its first letter cell.
+    const int halfCell = int(std::nearbyint(double(Scale) / 2 * text.OrigLetterWidth));
+    text.DrawText(float(CentreX - width / 2 + halfCell), float(Y), Text, Scale, Spacing, 255, 0, 0);
+}
 void TFormMain::DrawBonusStageScene() {}
 void TFormMain::DrawIslandScene() {}
 
@@ -129,10 +142,6 @@ void TFormMain::CreditsWindowHidden() {
 
 // ----- Scenes without a controller of their own -----------------------------------
 
-void TFormMain::FramePlayerSelect() {
-    DrawPlayerSelectScene();
-}
-
 void TFormMain::FrameStory() {}
 
 void TFormMain::FrameMap() {}
@@ -146,22 +155,7 @@ void TFormMain::FrameInGameMenu() {
     DrawDarkener();
 }
 
-void TFormMain::FrameInGameOptions() {
-    DrawUnderlyingScene();
-    DrawDarkener();
-}
-
 void TFormMain::FrameTrophies() {}
-
-void TFormMain::FrameOptions() {
-    Menu.DrawMenuScene();
-    DrawDarkener();
-}
-
-void TFormMain::FrameHighScores() {
-    Menu.DrawMenuScene();
-    DrawDarkener();
-}
 
 void TFormMain::FrameHelp() {}
 
@@ -197,25 +191,4 @@ void TFormMain::FrameNewTrophy() {
 
 void TFormMain::FrameNewIncentive() {
     Round.DrawRoundScene();
-}
-
-// The name-entry scenes draw their own darkener, which the shared step skips.
-void TFormMain::FrameAddPlayer() {
-    DrawPlayerSelectScene();
-    ScreenDarkener1.UpdateAndDraw();
-}
-
-void TFormMain::FrameAddInitialPlayer() {
-    Menu.DrawMenuScene();
-    ScreenDarkener1.UpdateAndDraw();
-}
-
-// Opened from the menu's options the credits stand over the menu, opened in
-// a round over the round's scene.
-void TFormMain::FrameCredits() {
-    if (CreditsOpenedFrom == gsOptions)
-        Menu.DrawMenuScene();
-    else
-        DrawUnderlyingScene();
-    DrawDarkener();
 }

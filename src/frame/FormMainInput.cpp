@@ -27,6 +27,17 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     case gsConfirmWindow:
         Confirm.MouseDown(X, Y, Button);
         break;
+    case gsPlayerSelect:
+    case gsAddPlayer:
+    case gsAddInitialPlayer:
+        Profiles.MouseDown(X, Y, Button);
+        break;
+    case gsOptions:
+    case gsInGameOptions:
+    case gsHighScores:
+    case gsCredits:
+        Options.MouseDown(X, Y, Button);
+        break;
     default:
         break;
     }
@@ -51,6 +62,17 @@ void TFormMain::FormMouseMove(int X, int Y) {
     case gsConfirmWindow:
         hand = Confirm.MouseMove(X, Y);
         break;
+    case gsPlayerSelect:
+    case gsAddPlayer:
+    case gsAddInitialPlayer:
+        hand = Profiles.MouseMove(X, Y);
+        break;
+    case gsOptions:
+    case gsInGameOptions:
+    case gsHighScores:
+    case gsCredits:
+        hand = Options.MouseMove(X, Y);
+        break;
     default:
         break;
     }
@@ -73,13 +95,26 @@ void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
     case gsConfirmWindow:
         Confirm.MouseUp(X, Y);
         break;
+    case gsPlayerSelect:
+    case gsAddPlayer:
+    case gsAddInitialPlayer:
+        Profiles.MouseUp(X, Y);
+        break;
+    case gsOptions:
+    case gsInGameOptions:
+    case gsHighScores:
+    case gsCredits:
+        Options.MouseUp(X, Y);
+        break;
     default:
         break;
     }
 }
 
-// Typed characters reach only the round: Space pauses and resumes it.
+// Typed characters reach the round (Space pauses and resumes it) and the
+// name entry; everywhere else they are ignored.
 void TFormMain::FormKeyPress(uint32_t Key) {
     const TGameSceneValues scene = GameScene.Value();
     if (scene == gsMainGame || scene == gsBonusStage) Round.KeyPress(Key);
+    if (scene == gsAddPlayer || scene == gsAddInitialPlayer) Profiles.KeyPress(Key);
 }

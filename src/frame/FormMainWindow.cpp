@@ -3,6 +3,7 @@
 #include "frame/FormMain.h"
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/MessageBox.h"
 
 #include <cstdio>
 #include <exception>
@@ -178,7 +179,29 @@ bool TFormMain::FormCloseQuery() {
     return false;
 }
 
+// Sound stops; the score goes to the high scores and the loaded player's
+// progress to its file; then the list, the high scores and the options are
+// written, as each of those components does when it goes. Once only, however
+// the program ends (the close button, the exit question, the driver).
 void TFormMain::FormClose() {
+    if (FClosed) return;
+    FClosed = true;
     Media.StopAllSound();
+    std::string problems = Profiles.SaveAtClose();
+    problems += Options.SaveAtClose();
+    if (!problems.empty()) ReportSaveProblem(problems);
     VortanTimer1.SetEnabled(false);
+}
+
+void TFormMain::ReportSaveProblem(const std::string& Text) {
+    std::string text = Text;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    // While the components are made, their problems wait to be shown together.
+    if (FCollectingSaveProblems) {
+        FPendingSaveProblems += text + "\n";
+        return;
+    }
+    ++FSaveProblemsShown;
+    FLastSaveProblem = text;
+    ShowMessageBox(text, FApplicationTitle, TMessageIcon::Error);
 }

@@ -231,7 +231,30 @@ void TImageLoader::FreeGameBackgroundsExcept(int Island) {
     for (int i = 1; i <= 5; ++i)
         if (i != Island) FreeImage("GameBG" + std::to_string(i));
 }
+// The player's picture is the player's file, not the game's: one that does
+// not decode is ignored (no picture), never an end of the program. Its image
+// keeps the extension in its name, so that no player name can stand for one
+// of the game's pictures.
 bool TImageLoader::LoadPlayerPicture(const std::string& PlayerName) {
-    if (VrtImgList && VrtImgList->Find(PlayerName)) return true;
-    return LoadImageFile(ikSaveFolder, PlayerName + ".bmp", false, false);
+    if (!VrtImgList) return false;
+    const std::string name = PlayerName + ".bmp";
+    if (VrtImgList->Find(name)) return true;
+    const std::string path = KindFolder(ikSaveFolder, false) + name;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    TPixelImage picture;
+    std::string error;
+    if (!DecodePictureFile(path, picture, error)) {
+        std::fprintf(stderr, "The player's picture %s is not used: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    TImageListItem* item = VrtImgList->ImageList.Add(name);
+    item->TileWidth = picture.Width;
+    item->TileHeight = picture.Height;
+    item->Picture = std::move(picture);
+    if (!item->CreateTexture()) {
+        FreeImage(name);
+        return false;
+    }
+    return true;
 }

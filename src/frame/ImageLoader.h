@@ -93,7 +93,9 @@ public:
     void FreeComicScene(int Scene, int PictureCount);
     // Every "GameBG" 1..5 except the current island's (round start).
     void FreeGameBackgroundsExcept(int Island);
-    // The player's stored island picture from the save folder (<name>.bmp).
+    // The player's stored island picture from the save folder (<name>.bmp),
+    // as the image "<name>.bmp". A picture that does not decode is ignored
+    // (false), unlike the game's own.
     bool LoadPlayerPicture(const std::string& PlayerName);
 
     // Number of ".jpg" and ".png" files in a folder (the loading bar's count).

@@ -1,7 +1,7 @@
 #pragma once
 // The yes/no question window: a sliding window with a title, one or two
 // description lines and two buttons. Each of the game's questions is a kind
-// (0..7) with its own texts; when the window has slid away the owner learns
+// (0..8) with its own texts; when the window has slid away the owner learns
 // the answer through OnHidingComplete.
 
 #include <functional>
@@ -24,7 +24,7 @@ struct TConfirmKindTexts {
 
 class TGameConfirmWindow {
 public:
-    static constexpr int KindCount = 8;
+    static constexpr int KindCount = 9;
 
     TVortanImageList* VrtImgList = nullptr;
     // The bitmap-font text of the title and the description lines.

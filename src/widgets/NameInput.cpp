@@ -1,5 +1,6 @@
 #include "widgets/NameInput.h"
 
+#include "engine/GameFontCode.h"
 #include "engine/General.h"
 #include "engine/Utf8.h"
 
@@ -16,8 +17,10 @@ bool TNameInput::Refused(char32_t Ch) {
     case U'|':
         return true;
     default:
-        // Control characters would end up in the player's file name.
-        return Ch < 32 || Ch == 127 || Ch == 0xFFFD;
+        // Control characters would end up in the player's file name, and a
+        // name is kept one byte a character: what has no code there (neither
+        // printable ASCII nor Cyrillic) cannot be part of it.
+        return Ch < 32 || Ch == 127 || CharToFontCode(Ch) == 0;
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The name being typed: at most 16 characters, with a blinking caret. Typed
 // Cyrillic is accepted (the system text font draws it); characters that
-// cannot stand in a file name, and control characters, are refused. A name
-// too wide for the field is shown without its first characters.
+// cannot stand in a file name, control characters and characters without a
+// byte of the font code (engine/GameFontCode.h) are refused. A name too wide
+// for the field is shown without its first characters.
 
 #include <functional>
 #include <string>

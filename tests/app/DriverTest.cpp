@@ -59,7 +59,10 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         {"", "frames 1\nwait-scene gsMenu 5\n", 1,
          "expect failed: 2: wait-scene gsMenu 5: the scene is still "
          "gsCompanyLogos after 5 frames"},
-        {"", "expect-file Options.dat\n", 1, "expect failed: 1: expect-file Options.dat"},
+        {"", "expect-file Missing.dat\n", 1, "expect failed: 1: expect-file Missing.dat"},
+        // The game writes its options and lists at its start.
+        {"", "expect-file Options.dat\nexpect-file Names.dat\nexpect-file HighScores.dat\n", 0, ""},
+        {"", "play 1-1\n", 2, "line 1: expected: play I-LL, like 1-01"},
         {"--save-dir save", "expect-file Kept.dat\n", 0, ""},
         {"", "jump 3\n", 2, "line 1: unknown command jump"},
         {"", "frames -1\n", 2, "line 1: expected: frames N"},
@@ -85,6 +88,27 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         else
             EXPECT_EQ(err, "") << c.script;
     }
+}
+
+// The end of a run closes the game as its window's close does: the player
+// started by --play is saved, and a second run with the same save folder
+// finds the player with its progress.
+TEST_F(DriverFixture, TheRunEndsAsTheWindowClosesAndTheSaveFolderKeepsThePlayer) {
+    if (!LevelsBuilt()) GTEST_SKIP() << "the game's levels are not built";
+    std::string err;
+    ASSERT_EQ(Drive("--save-dir save --play 1-01 --frames 5", "", err), 0) << err;
+    for (const char* file : {"Names.dat", "Options.dat", "HighScores.dat", "VODUZ.sav"})
+        EXPECT_TRUE(fs::is_regular_file(Folder + "save/" + file)) << file;
+    EXPECT_EQ(fs::file_size(Folder + "save/VODUZ.sav"), 1360u);
+    EXPECT_EQ(fs::file_size(Folder + "save/Names.dat"), 102u);
+    // The list holds the player; the second run starts with it and makes no other.
+    ASSERT_EQ(Drive("--save-dir save",
+                    "wait-scene gsSplash 400\nframes 170\nclick 400 300\nwait-scene gsMenu 200\n", err),
+              0)
+        << err;
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Folder + "save")) ++files;
+    EXPECT_EQ(files, 4);
 }
 
 TEST_F(DriverFixture, ShotWritesTheCurrentFrameAsAn800x600Png) {

@@ -6,6 +6,7 @@
 // goes away with the harness. Every main-window test starts from here.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,6 +54,11 @@ public:
         std::filesystem::remove_all(Root);
         for (auto folder : {"Images", "Sounds", "Music", "Levels", "save"})
             std::filesystem::create_directories(Root / folder);
+        // The game starts windowed: the options of a player who chose a window
+        // (a fresh game would switch to full screen on its first frame).
+        TGameOptionsRecord options;
+        options.FullScreen = false;
+        SaveFile("Options.dat", EncodeGameOptions(options));
         Window.Clock = &Clock;
         PlayMusicListener = [this](int r) { Music.push_back(r); };
         PlaySoundListener = [this](const std::string& n) { Sounds.push_back(n); };
@@ -86,6 +92,17 @@ public:
         std::filesystem::path p = Root / path;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
+    }
+    // A file of the save folder with these bytes.
+    void SaveFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(Root / "save" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // The player list of the save folder (font-code names, slot 1 first).
+    void Players(const std::vector<std::string>& names) {
+        std::array<std::string, NameSlotCount> slots;
+        for (size_t i = 0; i < names.size() && i < slots.size(); ++i) slots[i] = names[i];
+        SaveFile("Names.dat", EncodeNameList(slots));
     }
     void Level(int island, int level, const TLevelRecord& record) {
         WriteLevelFile((Root / "Levels" / LevelFileName(island, level)).string(), record);

@@ -56,8 +56,9 @@ TEST(FormMainMedia, SoundAndMusicThroughTheGeneralRoutines) {
     TMediaController& m = f.Media;
     ASSERT_TRUE(m.SFXPlayer1 && m.MusicBox1);
     EXPECT_EQ(m.SFXPlayer1->Count(), 6); // Click and five FruitMatch voices
-    EXPECT_EQ(m.MusicBox1->Volume(), 100);
-    EXPECT_EQ(m.SFXPlayer1->Volume(), 100);
+    // Made at full volume, then the stored options' volumes (fresh: music 70, effects 80).
+    EXPECT_EQ(m.MusicBox1->Volume(), 70);
+    EXPECT_EQ(m.SFXPlayer1->Volume(), 80);
     PlaySound("Click");
     EXPECT_EQ(h.Audio.PlayLog.size(), 1u);
     PlayMusic(2);
@@ -70,9 +71,16 @@ TEST(FormMainMedia, SoundAndMusicThroughTheGeneralRoutines) {
     f.StopEngine(); // focus lost: silent at once
     EXPECT_EQ(m.MusicBox1->FadeVolume(), 0);
     EXPECT_EQ(m.SFXPlayer1->Volume(), 0);
-    f.StoreVolumes(40, 30);
+    f.Options.GameOptions1.MusicVolume = 40;
+    f.Options.GameOptions1.SFXVolume = 30;
     f.StartEngine();
     EXPECT_EQ(m.MusicBox1->Volume(), 40);
+    EXPECT_EQ(m.SFXPlayer1->Volume(), 30);
+    // Music switched off comes back silent.
+    f.StopEngine();
+    f.Options.GameOptions1.Music = false;
+    f.StartEngine();
+    EXPECT_EQ(m.MusicBox1->Volume(), 0);
     EXPECT_EQ(m.SFXPlayer1->Volume(), 30);
 
     f.FormClose();

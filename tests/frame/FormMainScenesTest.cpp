@@ -21,6 +21,8 @@ struct TScenesForm : TFormHarness {
                           "WindowCancelButton", "TransDark", "ObjInfoShadow"})
             Picture("Images/" + std::string(name) + ".png");
         File("Sounds/Click.ogg");
+        // A player from before: the splash leads to the menu.
+        Players({"ANNA"});
         F = &Create();
     }
     bool AnySoundPlaying() const {
@@ -139,7 +141,9 @@ TEST(FormMainScenes, ScenesUnderAWindowDrawTheRightSceneAndDarkener) {
         TGameSceneValues Underlying, TrophyReturn, CreditsFrom;
         bool Menu, Round, Darkener;
     } cases[] = {
-        {"name entry", gsAddPlayer, gsMainGame, gsMainGame, gsOptions, false, false, true},
+        {"player select", gsPlayerSelect, gsMainGame, gsMainGame, gsOptions, true, false, true},
+        {"name entry over the player window", gsAddPlayer, gsMainGame, gsMainGame, gsOptions, true, false,
+         true},
         {"first name entry", gsAddInitialPlayer, gsMainGame, gsMainGame, gsOptions, true, false, true},
         {"options", gsOptions, gsMainGame, gsMainGame, gsOptions, true, false, true},
         {"credits from the menu", gsCredits, gsMainGame, gsMainGame, gsOptions, true, false, true},

@@ -244,7 +244,13 @@ TEST(ImageLoader, PlayerPictureFromTheSaveFolder) {
     EXPECT_TRUE(f.Loader.LoadPlayerPicture("Anna"));
     EXPECT_TRUE(f.Loader.LoadPlayerPicture("Anna"));
     EXPECT_EQ(f.List.ImageList.Count(), 1);
-    EXPECT_EQ(f.List.Find("Anna")->PictureWidth(), 20);
+    // The image keeps the extension: no player's name stands for a picture of the game.
+    ASSERT_TRUE(f.List.Find("Anna.bmp"));
+    EXPECT_EQ(f.List.Find("Anna.bmp")->PictureWidth(), 20);
     EXPECT_FALSE(f.Loader.LoadPlayerPicture("Nobody"));
+    // The player's own file that is no picture is ignored, never fatal.
+    std::ofstream(f.Folders.SaveFolder + "Broken.bmp") << "no picture";
+    EXPECT_FALSE(f.Loader.LoadPlayerPicture("Broken"));
+    EXPECT_FALSE(f.Loader.Failed());
     EXPECT_TRUE(f.Errors.empty());
 }

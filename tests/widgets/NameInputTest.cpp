@@ -29,10 +29,11 @@ TEST(NameInput, RefusedCharactersTable) {
         bool Accepted;
     };
     const Case cases[] = {
-        {U'"', false}, {U'*', false},  {U'/', false}, {U':', false}, {U'<', false}, {U'>', false},
-        {U'?', false}, {U'\\', false}, {U'|', false}, {0, false},    {9, false},    {27, false},
-        {31, false},   {127, false},   {U' ', true},  {U'a', true},  {U'.', true},  {U'-', true},
-        {U'Ж', true},  {U'я', true},   {U'ё', true},  {U'~', true},
+        {U'"', false}, {U'*', false}, {U'/', false},  {U':', false},  {U'<', false},
+        {U'>', false}, {U'?', false}, {U'\\', false}, {U'|', false},  {0, false},
+        {9, false},    {27, false},   {31, false},    {127, false},   {U' ', true},
+        {U'a', true},  {U'.', true},  {U'-', true},   {U'Ж', true},   {U'я', true},
+        {U'ё', true},  {U'~', true},  {U'é', false},  {U'中', false}, {0xFFFD, false},
     };
     for (const Case& c : cases) {
         TNameInput in;

@@ -27,12 +27,6 @@ bool ParseNumber(const std::string& s, long long low, long long high, long long&
     return ec == std::errc() && end == s.data() + s.size() && value >= low && value <= high;
 }
 
-bool ValidLevelName(const std::string& s) {
-    // I-LL: island 1..5, level 01..20.
-    return s.size() == 4 && s[0] >= '1' && s[0] <= '5' && s[1] == '-' && std::isdigit((unsigned char)s[2]) &&
-           std::isdigit((unsigned char)s[3]);
-}
-
 std::string Absolute(const std::string& path) {
     std::error_code error;
     fs::path p = fs::absolute(path, error);
@@ -129,6 +123,9 @@ public:
                             " after " + std::to_string(waited) + " frames");
             break;
         }
+        case scPlay:
+            FForm.PlayLevelAtOnce(std::stoi(c.Name.substr(0, 1)), std::stoi(c.Name.substr(2)));
+            break;
         case scExpectFile: {
             std::error_code error;
             if (!fs::is_regular_file(saveFolder + c.Name, error))
@@ -211,7 +208,7 @@ const char* DriverUsage() {
            "  --script FILE     input script, '-' for stdin\n"
            "  --frames N        frames to run after the script (default 0)\n"
            "  --shot-dir DIR    where `shot` writes its PNG files (default: current folder)\n"
-           "  --play I-LL       start level I-LL at once with a default player\n"
+           "  --play I-LL       start level I-LL at once with the stored player (or a new default one)\n"
            "  --bot             the bot plays the started level(s)\n"
            "  --rounds N        with --bot: rounds to play (default 1)\n"
            "  --realtime        pace at 33 frames a second instead of as fast as possible\n"
@@ -366,8 +363,13 @@ int RunDriver(const TDriverOptions& options) {
             if (!options.Play.empty())
                 form.PlayLevelAtOnce(std::stoi(options.Play.substr(0, options.Play.find('-'))),
                                      std::stoi(options.Play.substr(options.Play.find('-') + 1)));
-            for (const TScriptCommand& c : commands) run.Execute(c, shotFolder, saveFolder);
-            for (int i = 0; i < options.Frames; ++i) run.Frame();
+            // Once the game has closed itself (its exit question) nothing more runs.
+            for (const TScriptCommand& c : commands)
+                if (!form.Terminated()) run.Execute(c, shotFolder, saveFolder);
+            for (int i = 0; i < options.Frames && !form.Terminated(); ++i) run.Frame();
+            // The end of the run closes the game as its window's close does:
+            // the score is recorded and every file is written, so that the
+            // save folder holds what a session leaves behind.
             form.FormClose();
             if (run.Failures > 0 || run.Violations > 0) status = DriverExitFailed;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/Utf8.h"
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -21,6 +22,11 @@ bool PlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 } // namespace
+
+bool ValidLevelName(const std::string& s) {
+    return s.size() == 4 && s[0] >= '1' && s[0] <= '5' && s[1] == '-' && std::isdigit((unsigned char)s[2]) &&
+           std::isdigit((unsigned char)s[3]);
+}
 
 std::vector<uint32_t> DecodeUtf8Text(const std::string& text) {
     std::vector<uint32_t> out;
@@ -105,6 +111,10 @@ bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& com
             c.Kind = cmd == "shot" ? scShot : scExpectFile;
             if (n != 1 || !PlainFileName(args[1]))
                 return fail("expected: " + cmd + " NAME (a plain file name)");
+            c.Name = args[1];
+        } else if (cmd == "play") {
+            c.Kind = scPlay;
+            if (n != 1 || !ValidLevelName(args[1])) return fail("expected: play I-LL, like 1-01");
             c.Name = args[1];
         } else if (cmd == "expect-scene" || cmd == "wait-scene") {
             c.Kind = cmd == "expect-scene" ? scExpectScene : scWaitScene;

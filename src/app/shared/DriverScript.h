@@ -23,6 +23,7 @@ enum TScriptCommandKind {
     scWaitScene,   // wait-scene gsName [MAXFRAMES]
     scExpectFile,  // expect-file NAME (in the save folder)
     scClickHint,   // click-hint: play the move the board hints at
+    scPlay,        // play I-LL: start a level at once, as --play does
 };
 
 struct TScriptCommand {
@@ -33,7 +34,7 @@ struct TScriptCommand {
     int Count = 0; // frames; most frames to wait
     TMouseButton Button = mbLeft;
     std::vector<uint32_t> Keys; // key and text: the characters
-    std::string Name;           // shot and expect-file
+    std::string Name;           // shot and expect-file; play: the level "I-LL"
     TGameSceneValues Scene = gsCompanyLogos;
 };
 
@@ -41,6 +42,9 @@ inline constexpr int DefaultWaitSceneFrames = 1000;
 
 // False with "line N: what is wrong" in error.
 bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& commands, std::string& error);
+
+// A level as the driver names it: I-LL, island 1..5 and two digits.
+bool ValidLevelName(const std::string& s);
 
 // UTF-8 to code points; malformed bytes are skipped.
 std::vector<uint32_t> DecodeUtf8Text(const std::string& text);

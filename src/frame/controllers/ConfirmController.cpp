@@ -43,8 +43,8 @@ void TConfirmController::OpenConfirm(int Kind) {
 void TConfirmController::FrameConfirmWindow() {
     if (FConfirmKind == 1 || FConfirmKind == 4)
         FForm.Menu.DrawMenuScene();
-    else if (FConfirmKind == 2 || FConfirmKind == 3)
-        FForm.DrawPlayerSelectScene();
+    else if (FConfirmKind == 2 || FConfirmKind == 3 || FConfirmKind == 8)
+        FForm.Profiles.DrawQuestionScene(FConfirmKind);
     else
         FForm.Round.DrawRoundScene();
     FForm.ScreenDarkener1.UpdateAndDraw();
@@ -67,6 +67,17 @@ void TConfirmController::ConfirmHidingComplete(bool PositiveAnswer) {
                                           FForm.Round.RoundObjective());
         else
             FForm.GameScene.SetValue(gsMenu);
+        break;
+    // The players' questions: delete, the name is taken, the name is refused.
+    case 2:
+    case 3:
+    case 8:
+        FForm.Profiles.QuestionAnswered(FConfirmKind, PositiveAnswer);
+        break;
+    // Change the display mode, asked by the options window.
+    case 4:
+    case 5:
+        FForm.Options.DisplayModeAnswered(PositiveAnswer);
         break;
     case 7:
         if (PositiveAnswer) {

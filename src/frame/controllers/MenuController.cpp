@@ -51,6 +51,7 @@ void TMenuController::Create() {
     ExitButton.OnClick = [this] { FForm.Confirm.OpenConfirm(1); };
     PlayButton.OnClick = [this] {
         FLeftByPlay = true;
+        FForm.Profiles.ApplyDebugSwitches();
         if (!IntroStoryShown) {
             IntroStoryShown = true;
             FForm.StartTransition(gsStory);
@@ -60,6 +61,10 @@ void TMenuController::Create() {
     };
     TrophiesButton.OnClick = [this] { FForm.StartTransition(gsTrophies); };
     HelpButton.OnClick = [this] { FForm.StartTransition(gsHelp); };
+    OptionsButton.OnClick = [this] { FForm.Options.ShowOptions(false); };
+    HighScoresButton.OnClick = [this] { FForm.Options.ShowHighScores(); };
+    // The player's score and progress are saved before another can be chosen.
+    ChangePlayerLink.OnClick = [this] { FForm.Profiles.ChangePlayer(); };
 }
 
 void TMenuController::ResolveSizes() {
@@ -71,15 +76,22 @@ void TMenuController::ResolveSizes() {
 void TMenuController::DrawMenuBackdrop() {
     TVortanImageList* images = FForm.VortanImageList1;
     TImageLoader& loader = FForm.Media.ImageLoader1;
-    if (!FBackdropMissing) {
-        loader.DrawBackground("QuennaIslandBG", 0, 0);
-        if (!images->Find("QuennaIslandBG")) FBackdropMissing = true;
-    }
-    if (FBackdropMissing) {
-        loader.DrawBackground("LevelSelBG", 0, 0);
-        images->Draw("LevelSelBGTop", 0, 0, 0);
-    } else {
+    // The player's own picture of the garden, when there is one.
+    const std::string& picture = FForm.Profiles.PictureName();
+    if (!picture.empty() && images->Find(picture)) {
+        images->Draw(picture, 0, 0, 0);
         images->Draw("QuennaIslandBGTop", 0, 0, 0);
+    } else {
+        if (!FBackdropMissing) {
+            loader.DrawBackground("QuennaIslandBG", 0, 0);
+            if (!images->Find("QuennaIslandBG")) FBackdropMissing = true;
+        }
+        if (FBackdropMissing) {
+            loader.DrawBackground("LevelSelBG", 0, 0);
+            images->Draw("LevelSelBGTop", 0, 0, 0);
+        } else {
+            images->Draw("QuennaIslandBGTop", 0, 0, 0);
+        }
     }
     // The small heroine in her garden: now and then she blinks, waves, looks round and laughs.
     static const char SmallQuennaFrames[] = "000000010000002232323220000000444444440001000000550000";
@@ -141,6 +153,8 @@ void TMenuController::EnterScene(TGameSceneValues OldScene, TGameSceneValues New
         FForm.Media.ImageLoader1.LoadMenuImages();
         PlayMusic(0);
         if (OldScene == gsOptions || OldScene == gsHighScores) break;
+        // The same player again: the panels never left.
+        if (OldScene == gsPlayerSelect && !FForm.Profiles.AnotherPlayerChosen()) break;
         WelcomePanelMover.Show();
         MenuPanelMover.Show();
         break;

@@ -57,6 +57,8 @@ void TStartController::SplashClick() {
     TLoadingBar& bar = FForm.Media.LoadingBar1;
     if (!bar.LoadingFinished() || FForm.SceneTransition1.Active()) return;
     bar.SlideAway();
+    // The first player's name is asked for, or the stored player's progress loads.
+    FForm.Profiles.LeaveSplash();
     FForm.StartTransition(NoPlayers ? gsAddInitialPlayer : gsMenu);
 }
 

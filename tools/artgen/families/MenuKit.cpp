@@ -480,9 +480,11 @@ void Vine(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, d
     }
 }
 
-void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, double titleSize) {
+void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, double titleSize,
+                double blankPlaqueWidth) {
     const double m = 5, border = 13, r = 22; // m: the frame, its shadow and a clear pixel
-    double fx = m, fy = m + (title.empty() ? 0 : 10), fw = w - 2 * m, fh = h - fy - m;
+    const bool plaque = !title.empty() || blankPlaqueWidth > 0;
+    double fx = m, fy = m + (plaque ? 10 : 0), fw = w - 2 * m, fh = h - fy - m;
     WoodFrame(cr, fx, fy, fw, fh, r, border);
     Felt(cr, fx + border, fy + border, fw - 2 * border, fh - 2 * border, r - border + 2);
     Outline(
@@ -496,6 +498,13 @@ void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, doubl
     LeafSprig(cr, fx + fw - 8, fy + 11, M_PI - 0.5, 25, 4, uint64_t(h) * 5 + 2);
     Flower(cr, fx + 12, fy + 12, 9, Pal::Coral, 5, 0.3);
     Flower(cr, fx + fw - 13, fy + 13, 7, Hex(0xFFB3D9), 5, 0.1);
+    if (title.empty() && blankPlaqueWidth > 0) {
+        const double pw = std::min(w - 70, blankPlaqueWidth), ph = titleSize + 20;
+        const double px = (w - pw) / 2, py = 2;
+        Plaque(cr, px, py, pw, ph, ph * 0.45);
+        LeafSprig(cr, px + 4, py + ph * 0.55, M_PI * 0.95, 15, 3, 77);
+        LeafSprig(cr, px + pw - 4, py + ph * 0.55, 0.1 - 0.05, 15, 3, 78);
+    }
     if (!title.empty()) {
         TTextStyle ts = CaptionStyle(2.6);
         ts.Font = LetterFace + " " + std::to_string(titleSize * 0.75);

@@ -54,8 +54,11 @@ double FitText(cairo_t* cr, const std::string& utf8, double cx, double cy, doubl
                double maxSize, TTextStyle style, const std::string& face = LetterFace);
 TTextStyle CaptionStyle(double outline = 2.2);
 
-// A window: frame, felt and ornaments filling (0, 0) .. (w, h).
-void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, double titleSize = 22);
+// A window: frame, felt and ornaments filling (0, 0) .. (w, h). With an empty title and a
+// blankPlaqueWidth, the title plaque is painted empty at that width (its middle 23 px below the
+// window's top) for a title the game writes on it.
+void MenuWindow(cairo_t* cr, double w, double h, const std::string& title, double titleSize = 22,
+                double blankPlaqueWidth = 0);
 // The felt alone (the inside of windows and panels) in a rounded rectangle.
 void Felt(cairo_t* cr, double x, double y, double w, double h, double r);
 // A rounded wooden plaque (filled board with rim), used for titles and small panels.

@@ -235,7 +235,15 @@ ARTGEN_FAMILY(MenuWidgets) {
             RoundedRectPath(k, 2, 2, 136, 21, 10.5);
             RoundedRectPath(k, wx, wy, ww, wh, 5);
         };
+        // The trough's shadow falls round it, never into its window: the fill seen through the
+        // window keeps its full colour.
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, 142, 27);
+        RoundedRectPath(cr, wx, wy, ww, wh, 5);
+        cairo_clip(cr);
         TightShadow(cr, outer, 0.6, 1, 1, 0.45);
+        cairo_restore(cr);
         cairo_save(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_new_path(cr);

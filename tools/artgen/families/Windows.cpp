@@ -4,7 +4,8 @@
 //
 // Sizes chosen here, from the offsets at which the game places each window's buttons and texts:
 //   NameListWindow 370x318   list at +(72,65), 6 rows of 28 px, buttons down to +(221+100, 261+40)
-//   NameListSelection 270x30 drawn at (list left - 25, row top - 10), list 238 px wide
+//   NameListSelection 270x36 drawn at (list left - 25, row top - 10), list 238 px wide; the names'
+//                            letters stand at row top + 4 .. + 17, so the bar (27 px) is centred at +20.5
 //   AddNameWindow 370x190    name input at +(79,83), buttons at +135
 //   OptionsWindow 350x210    plus buttons at +300, OK and credits at +155 (40 high)
 //   InfoWindow 336x310       width stated; its OK button at +(119,259)
@@ -81,10 +82,11 @@ ARTGEN_FAMILY(MenuWindows) {
     Sink.Sheet("NameListWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Выбор игрока");
         Slot(cr, 36, 48, 298, 192, 10);
-        // Faint lines between the six rows (rows start at 65, 28 px apart).
+        // Faint lines between the six rows (rows start at 65, 28 px apart; a name's letters are
+        // centred 10.5 px below its row's top, the lines halfway between two names).
         cairo_save(cr);
         for (int i = 1; i < 6; ++i) {
-            double y = 65 + 28 * i - 8.5;
+            double y = 65 + 28 * i - 3.5;
             cairo_move_to(cr, 48, y);
             cairo_line_to(cr, 322, y);
         }
@@ -94,11 +96,13 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_restore(cr);
     });
     Sink.Sheet("NameListSelection", [](cairo_t* cr, const TCell& c) {
-        auto bar = [=](cairo_t* k) { RoundedRectPath(k, 2, 2, c.W - 4, c.H - 4, 12); };
+        // The bar fills the lower 27 px, where the highlighted name's letters are.
+        const double top = 7, bottom = c.H - 2, mid = (top + bottom) / 2;
+        auto bar = [=](cairo_t* k) { RoundedRectPath(k, 2, top, c.W - 4, bottom - top, 12); };
         cairo_save(cr);
         cairo_new_path(cr);
         bar(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, c.H - 2);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
         cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.88, 0.45);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.55, 0.12);
         cairo_set_source(cr, g);
@@ -107,9 +111,10 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_restore(cr);
         RimShade(cr, bar, WithAlpha(Pal::GoldDark, 0.8), 3);
         Outline(cr, bar, WithAlpha(Pal::Cream, 0.9), 1.6);
-        Highlight(cr, c.W * 0.35, 8, c.W * 0.3, 4, 0, 0.55);
-        Leaf(cr, 6, c.H / 2, 0.15, 14, Pal::LeafLight);
-        Leaf(cr, c.W - 6, c.H / 2, M_PI - 0.15, 14, Pal::LeafLight);
+        Highlight(cr, c.W * 0.35, top + 6, c.W * 0.3, 4, 0, 0.55);
+        // Two small leaves at the ends, clear of the name (which begins 17 px in).
+        Leaf(cr, 15, mid, M_PI - 0.15, 9.5, Pal::LeafLight);
+        Leaf(cr, c.W - 15, mid, 0.15, 9.5, Pal::LeafLight);
     });
     Sink.Sheet("AddNameWindow", [](cairo_t* cr, const TCell& c) {
         MenuWindow(cr, c.W, c.H, "Новый игрок");
@@ -122,8 +127,10 @@ ARTGEN_FAMILY(MenuWindows) {
         // A rule between the switches and the two buttons.
         Rule(cr, 40, c.W - 40, 143);
     });
+    // Its title (high scores, credits ...) is the game's text at +21 from the top, centred: an
+    // empty plaque stands there for it.
     Sink.Sheet("InfoWindow", [](cairo_t* cr, const TCell& c) {
-        MenuWindow(cr, c.W, c.H, "");
+        MenuWindow(cr, c.W, c.H, "", 22, 210);
         Rule(cr, 40, c.W - 40, 50);
         Rule(cr, 40, c.W - 40, 248);
     });
