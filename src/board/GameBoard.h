@@ -328,6 +328,8 @@ private:
     // The no-match timer starts over and OnNoMatchTimerReset is raised: the
     // player collected or opened something (GameBoardHints.cpp).
     void RestartNoMatchTimer();
+    // A multi-bubble's wave has not blasted yet, or a uni-fruit still pops.
+    bool ObjectInUse() const;
     // Hint, no-match and no-more-moves timers at 0, no hint, nothing reported.
     void RestartMoveWatch();
     // Tile a may be exchanged with its neighbour b as a move.

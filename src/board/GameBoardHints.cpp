@@ -189,20 +189,29 @@ void TGameBoard::UpdateNoMatchTimer() {
 // ---------------------------------------------------------------- no more moves
 
 void TGameBoard::UpdateNoMoreMovesTimer() {
-    if (!CanMatch || !IsSettled()) return;
+    if (!CanMatch || !IsSettled() || ObjectInUse()) return;
     FNoMoreMovesTimer += FrameMilliseconds;
     if (FNoMoreMovesTimer < NoMoreMovesInterval || FHintShowing) return;
     NoMoreMovesTest();
 }
 
 // A grid in motion is not judged: what falls in may well make a move, and
-// the timer tests it again once it has settled.
+// the timer tests it again once it has settled. Nor is a grid where a used
+// object is still at work: a multi-bubble's wave before its blast or a
+// popping uni-fruit will collect, and a shuffle now would throw that away.
 void TGameBoard::NoMoreMovesTest() {
     FNoMoreMovesTimer = 0;
-    if (FNoMoreMovesReported || !CanMatch || !IsSettled()) return;
+    if (FNoMoreMovesReported || !CanMatch || !IsSettled() || ObjectInUse()) return;
     if (MoveExists()) return;
     FNoMoreMovesReported = true;
     Raise(OnNoMoreMoves);
+}
+
+bool TGameBoard::ObjectInUse() const {
+    if (StarWaveBeforeBlast()) return true;
+    for (uint8_t popping : FPopping)
+        if (popping) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- the fairy's and the shuffle's helpers

@@ -325,6 +325,28 @@ TEST(GameBoardHints, NoMoreMovesIsNotReportedWhenItIsNotTrue) {
     }
 }
 
+// A used object that has not finished is no stuck board: the last
+// multi-bubble's wave or a popping uni-fruit will still collect, and a
+// shuffle started now would throw that away.
+TEST(GameBoardHints, NoMoreMovesWaitsForAnObjectAtWork) {
+    for (uint8_t code : {fcMultiBubble, fcUniFruit}) {
+        SCOPED_TRACE(int(code));
+        TGameBoard board;
+        TBoardData g = NoMoveGrid();
+        g.At(5, 5).FruitCode = code;
+        g.At(5, 5).BlasterColor = 1; // the colour the no-move grid has there
+        Load(board, g, 5);
+        int reports = 0;
+        board.OnNoMoreMoves = [&] { ++reports; };
+        board.UseClickableObject(5, 5);
+        if (code == fcMultiBubble) board.StartStarWave({5, 5});
+        ASSERT_FALSE(board.MoveExists());
+        board.NoMoreMovesTest();
+        for (int i = 0; i < 10; ++i) board.UpdateAndDraw();
+        EXPECT_EQ(reports, 0);
+    }
+}
+
 // The hinted tiles lifted at 1.15 over a black shadow at alpha 80 moved by
 // (+2,+5), pushed apart along their line by the bounce; the board leaves out
 // what the hint draws.
