@@ -107,7 +107,10 @@ void TShuffleAwayEffect::UpdateAndDraw() {
         FTimer += FrameMilliseconds;
         if (FTimer >= SecondShakeTime) {
             FPhase = 0;
-            // The board takes the grid in the handler; the effect no longer draws it.
+            // The board already passed its drawing this frame: the new grid
+            // is drawn still once more so no frame shows an empty board. The
+            // board takes the grid in the handler and draws it from then on.
+            DrawTiles(FNew, false);
             if (OnFinished) OnFinished(FNew);
             return;
         }

@@ -108,8 +108,13 @@ TEST(ShuffleAwayEffect, ShakesFliesOutFliesInSettlesAndHandsOverTheNewGrid) {
     // Settling 250 ms: the ninth frame hands the new grid over, once.
     for (int f = 1; f <= 8; ++f) e.UpdateAndDraw();
     EXPECT_EQ(finished, 0);
+    // The handing-over frame still draws the grid, standing still in its
+    // cells: the board only draws it from the next frame on.
+    drawn.clear();
     e.UpdateAndDraw();
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(drawn.size(), 96u);
+    for (const TTileDraw& d : drawn) EXPECT_FLOAT_EQ(std::fmod(d.X - 215, 46.0f), 0.0f);
     EXPECT_EQ(e.Phase(), 0);
     EXPECT_EQ(std::memcmp(&handed, &newGrid, sizeof(TBoardData)), 0);
     drawn.clear();

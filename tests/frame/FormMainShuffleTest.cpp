@@ -182,6 +182,7 @@ TEST(FormMainShuffle, ButtonFillsWithLandedFruitsAndBuysAShuffle) {
     f.Board.FallingFruits1.OnGroundHit(2, 3);
     h.Frames(2);
     EXPECT_TRUE(button.Full());
+    EXPECT_EQ(Count(h.Sounds, "ShuffleNotify"), 1) << "the orb rings once as it fills";
     EXPECT_EQ(Count(h.FrameDraws(), "ShuffleEdgeCover"), 2);
     h.Sounds.clear();
     h.Click(ButtonX, ButtonY);
@@ -210,6 +211,14 @@ TEST(FormMainShuffle, ButtonNeedingNoFruitsIsFullAtOnce) {
     EXPECT_EQ(Count(names, "ShuffleButtonLiquid"), 0);
     f.Board.FallingFruits1.OnGroundHit(1, 3);
     EXPECT_EQ(button.FruitsCounter, 0);
+    // A hammer at work keeps the orb full: its blow is not thrown away.
+    f.Board.GameBoard1.OnHammerEffectRequest({5, 5});
+    h.Sounds.clear();
+    h.Click(ButtonX, ButtonY);
+    EXPECT_EQ(h.Sounds, std::vector<std::string>{"DisabledTile"});
+    EXPECT_FALSE(f.Shuffle.Shuffling());
+    EXPECT_TRUE(button.Full());
+    for (int i = 0; i < 300 && (f.Board.BoardBlocked() || !f.Board.GameBoard1.IsSettled()); ++i) h.Frames(1);
     h.Click(ButtonX, ButtonY);
     EXPECT_TRUE(f.Shuffle.Shuffling());
 }

@@ -6,7 +6,7 @@
 #include "frame/FormMain.h"
 
 namespace {
-// The button's socket in the side panel.
+// Where the shuffled tiles take off and land: the board's top-left corner.
 constexpr int BoardLeft = 215, BoardTop = 90;
 } // namespace
 
@@ -24,6 +24,8 @@ void TShuffleController::Create() {
     ShuffleAwayEffect1.OnFinished = [this](const TBoardData& grid) { ShuffleFinished(grid); };
     ShuffleButton1.OnFullClick = [this] { FullClick(); };
     ShuffleButton1.OnNotFullClick = [] { PlaySound("DisabledTile"); };
+    // The orb is full: it rings once to say a shuffle is ready.
+    ShuffleButton1.OnFull = [] { PlaySound("ShuffleNotify"); };
 }
 
 void TShuffleController::StartRound(const TLevelRecord& Record) {
@@ -39,8 +41,9 @@ void TShuffleController::NoMoreMoves() {
 
 void TShuffleController::FullClick() {
     // The orb stays full while no shuffle can start (the board still hidden
-    // by its intro, or a shuffle already running).
-    if (!StartShuffle()) {
+    // by its intro, a shuffle already running, or a hammer or a multi-bubble
+    // still at work: the shuffle would throw their collection away).
+    if (FForm.Board.BoardBlocked() || !StartShuffle()) {
         PlaySound("DisabledTile");
         return;
     }
