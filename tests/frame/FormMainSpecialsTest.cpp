@@ -229,6 +229,8 @@ TEST(FormMainSpecials, BoardTakesNoClickWhileTheBlockingEffectsRun) {
         EXPECT_EQ(r.Board.Selected(), !c.Blocks);
         r.F.FormMouseUp(TX(5), TY(4), mbLeft);
         r.Board.ClearSelection();
+        // A press held from the block into the time after it drags nothing.
+        if (c.Blocks) r.F.FormMouseDown(20, 20, mbLeft);
         // Once the effect is over the board takes clicks again.
         int frames = 0;
         while ((r.B.BoardBlocked() || !r.Board.IsSettled()) && frames < 300) {
@@ -236,6 +238,11 @@ TEST(FormMainSpecials, BoardTakesNoClickWhileTheBlockingEffectsRun) {
             ++frames;
         }
         EXPECT_FALSE(r.B.BoardBlocked());
+        if (c.Blocks) {
+            r.F.FormMouseMove(TX(5), TY(4));
+            EXPECT_FALSE(r.Board.Selected());
+            r.F.FormMouseUp(TX(5), TY(4), mbLeft);
+        }
         EXPECT_TRUE(r.ClickSelects(4, 4));
     }
 }

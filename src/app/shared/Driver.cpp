@@ -152,6 +152,9 @@ public:
         if (!playing()) return;
         if (board.HintShowing()) {
             const THintTilesPos hint = board.HintTiles();
+            // A tile left selected by an earlier click would pair with the
+            // first hinted tile: the hinted move starts from nothing selected.
+            if (board.Selected()) FForm.Board.GameBoard1.ClearSelection();
             ClickTile(hint.Tile1);
             ClickTile(hint.Tile2);
             return;

@@ -212,8 +212,11 @@ void TBoardController::DrawPipelineEffects() {
 }
 
 void TBoardController::MouseDown(int X, int Y, TMouseButton Button) {
+    // A press while the board is blocked is lost whole: it starts no drag
+    // that could swap tiles once the block is over.
+    if (BoardBlocked()) return;
     if (Button == mbLeft) GameBoard1.StartDrag();
-    if (!BoardBlocked()) GameBoard1.MouseDown(X, Y, Button);
+    GameBoard1.MouseDown(X, Y, Button);
 }
 
 void TBoardController::MouseMove(int X, int Y) {
