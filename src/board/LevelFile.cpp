@@ -72,6 +72,8 @@ std::array<int32_t, MaxFruitColors> FruitTargets(const TLevelRecord& r) {
             r.TargetGrapes,  r.TargetOranges,      r.TargetPlums};
 }
 
+constexpr int MaxShownFruitTargets = 3;
+
 // What the objective needs to be won.
 TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
     switch (r.Objective) {
@@ -82,6 +84,7 @@ TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
     case goCollectFruits: {
         const auto targets = FruitTargets(r);
         bool any = false;
+        int shown = 0;
         for (int c = 1; c <= MaxFruitColors; ++c) {
             const int32_t target = targets[size_t(c - 1)];
             const char* name = FruitTargetNames[c - 1];
@@ -95,8 +98,14 @@ TLevelProblem ObjectiveProblem(const TLevelRecord& r) {
                                    std::to_string(r.FruitColorCount) + " never brings them",
                                name);
             any = any || target > 0;
+            shown += target > 0 ? 1 : 0;
         }
         if (!any) return Problem("goCollectFruits needs at least one fruit target");
+        // Wider than three slots the panel over the board runs under the
+        // money panel and hides the last counters.
+        if (shown > MaxShownFruitTargets)
+            return Problem("goCollectFruits shows at most " + std::to_string(MaxShownFruitTargets) +
+                           " fruit targets; this level has " + std::to_string(shown));
         break;
     }
     case goBeatMonster:

@@ -194,6 +194,11 @@ TEST(LevelText, RefusesWhatTheGameCannotPlayWithTheLine) {
          grid + "FruitColorCount = 3\nObjective = goCollectFruits\nTargetGrapes = 1\n", 14},
         {"a negative target", grid + "Objective = goCollectFruits\nTargetBananas = 3\nTargetApples = -1\n",
          14},
+        {"four fruit targets: more than the panel shows",
+         grid +
+             "Objective = goCollectFruits\nFruitColorCount = 5\nTargetBananas = 1\nTargetStrawberries = 1\n"
+             "TargetApples = 1\nTargetGrapes = 1\n",
+         12},
         {"the only frame on an unused tile",
          "grid\nA B C A B C A B C A\nB C A B #+ A B C A B\n" + grid.substr(45) /* rows 3..10 */ +
              "Objective = goClearTiles\n",

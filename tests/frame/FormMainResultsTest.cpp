@@ -208,6 +208,12 @@ TEST(FormMainScore, TheBoardsGroupsReachTheCombosAndAWonRoundPaysNoMore) {
     board.OnGroupedFruitsEffectRequest(grid, group, true, {7, 5});
     EXPECT_EQ(f.Rules.Combos1.ActiveOnSide(1), 1);
     EXPECT_TRUE(TFormHarness::Drew(h.Sounds, "Combo"));
+    // A pause holds it where it is: nothing arrives, nothing pays.
+    f.FormKeyPress(KeySpace);
+    ASSERT_TRUE(f.Round.Paused());
+    h.Frames(90);
+    EXPECT_EQ(f.Rules.Combos1.TotalMoneyBonus, 0);
+    f.FormKeyPress(KeySpace);
     // Sliding in, it arrives and pays.
     for (int i = 0; i < 60 && f.Rules.Combos1.TotalMoneyBonus == 0; ++i) h.Frames(1);
     EXPECT_EQ(f.Rules.Combos1.TotalMoneyBonus, 5 * 8);

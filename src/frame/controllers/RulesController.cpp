@@ -370,8 +370,12 @@ void TRulesController::HudMouseUp(int X, int Y) {
 // what it carries, the money panel and the pause sign over everything.
 void TRulesController::DrawHud() {
     TVortanImageList& images = *FForm.VortanImageList1;
-    MoneyEffect1.UpdateAndDraw();
-    Combos1.UpdateAndDraw();
+    // Like the board's effects, the combos and the money floating up stand
+    // hidden while paused: a combo arriving then would pay during the pause.
+    if (!FPaused) {
+        MoneyEffect1.UpdateAndDraw();
+        Combos1.UpdateAndDraw();
+    }
     TubeTimer1.UpdateAndDraw();
     SidePanel1.UpdateAndDraw();
     if (!SidePanel1.IsHidden()) {
