@@ -412,6 +412,32 @@ TEST(FormMainProfiles, AWonRoundKeepsTheBestTimeScoresAndSaves) {
     EXPECT_EQ(f.SavedPlayer("ANNA.sav").BestTimes[SaveLevelIndex(1, 4)], 70);
 }
 
+// The board asks the player's tool counts before it hides a tool in a
+// locker; a collected tool counts up to 9; the unlocked kind is held to the
+// known kinds.
+TEST(FormMainProfiles, ToolsCollectedCountForThePlayerUpToNine) {
+    TProfilesForm f;
+    f.Players({"ANNA"});
+    f.Start();
+    TProfilesController& p = f.F->Profiles;
+    TGameBoard& board = f.F->Board.GameBoard1;
+    p.Progress1.Record.MagicKeyCount = 7;
+    p.Progress1.Record.BroomCount = 0;
+    int keys = -1, brooms = -1;
+    board.OnAcquiredMagicKeysQuestion(keys);
+    board.OnAcquiredBroomsQuestion(brooms);
+    EXPECT_EQ(keys, 7);
+    EXPECT_EQ(brooms, 0);
+    for (int i = 0; i < 5; ++i) f.F->Board.GroupedFruitsEffect1.OnNewToolAcquired({3, 3}, fcMagicKey);
+    EXPECT_EQ(p.Progress1.Record.MagicKeyCount, 9);
+    f.F->Board.GroupedFruitsEffect1.OnNewToolAcquired({3, 4}, fcAerosol);
+    EXPECT_EQ(p.Progress1.Record.AerosolCount, 4) << "three to start with, one collected";
+    for (uint8_t kind : {uint8_t(0), uint8_t(2), uint8_t(3), uint8_t(200)}) {
+        p.Progress1.Record.MaxUnlockedToolKind = kind;
+        EXPECT_EQ(p.MaxUnlockedToolKind(), kind <= 3 ? TToolKind(kind) : toAerosol);
+    }
+}
+
 // The player's garden picture is used when it loads and ignored when it does not.
 TEST(FormMainProfiles, APlayersPictureIsUsedOrIgnored) {
     for (bool good : {true, false}) {

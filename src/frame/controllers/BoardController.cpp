@@ -57,7 +57,10 @@ void TBoardController::Create() {
         FallingFruits1.Add(data, blasted, ffBlast);
     };
     // A collected tool or flower leaves a hole at once.
-    GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int) { GameBoard1.ToolCollected(tile); };
+    GroupedFruitsEffect1.OnNewToolAcquired = [this](TPoint tile, int code) {
+        GameBoard1.ToolCollected(tile);
+        FForm.Profiles.ToolAcquired(code);
+    };
     GroupedFruitsEffect1.OnNewFlowerAcquired = [this](TPoint tile) {
         GameBoard1.TilesCollected(OneTile(tile));
         FForm.Rules.NewFlowerFound(tile, GroupedFruitsEffect1.FlowerIdx);

@@ -1,5 +1,8 @@
 #include "frame/controllers/ProfilesController.h"
 
+#include <algorithm>
+
+#include "board/BoardTypes.h"
 #include "board/LevelFile.h"
 #include "engine/AudioRoutines.h"
 #include "engine/GameFont.h"
@@ -39,6 +42,11 @@ void TProfilesController::Create() {
     FForm.Results.OnBestTimeQuestion = [this](int Island, int Level) {
         return Progress1.BestTime(Island, Level);
     };
+    // The board asks how many of each tool the player holds: at 9 it hides no more.
+    TGameBoard& board = FForm.Board.GameBoard1;
+    board.OnAcquiredMagicKeysQuestion = [this](int& Count) { Count = *ToolCount(fcMagicKey); };
+    board.OnAcquiredBroomsQuestion = [this](int& Count) { Count = *ToolCount(fcBroom); };
+    board.OnAcquiredAerosolsQuestion = [this](int& Count) { Count = *ToolCount(fcAerosol); };
     FForm.Results.OnRoundResult = [this](const TRoundResult& Result) {
         RoundWon(Result.Island, Result.Level, Result.PlayingTime);
     };
@@ -201,6 +209,29 @@ void TProfilesController::RoundWon(int Island, int Level, int PlayingSeconds) {
     Progress1.RecordBestTime(Island, Level, PlayingSeconds);
     SubmitScore();
     SaveAndReport();
+}
+
+TToolKind TProfilesController::MaxUnlockedToolKind() const {
+    const uint8_t kind = Progress1.Record.MaxUnlockedToolKind;
+    return kind <= toAerosol ? TToolKind(kind) : toAerosol;
+}
+
+int32_t* TProfilesController::ToolCount(int ToolCode) {
+    TPlayerSaveRecord& r = Progress1.Record;
+    switch (ToolCode) {
+    case fcMagicKey:
+        return &r.MagicKeyCount;
+    case fcBroom:
+        return &r.BroomCount;
+    case fcAerosol:
+        return &r.AerosolCount;
+    default:
+        return nullptr;
+    }
+}
+
+void TProfilesController::ToolAcquired(int ToolCode) {
+    if (int32_t* count = ToolCount(ToolCode)) *count = std::min(*count + 1, MaxToolsHeld);
 }
 
 void TProfilesController::RoundLost() {

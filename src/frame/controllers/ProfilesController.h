@@ -75,6 +75,11 @@ public:
     // level's best when it is better, the score goes to the high scores and
     // the player is saved. The money and score bonus are already in the
     // counters by then.
+    // The tools the player has unlocked: the board hides no others in its lockers.
+    TToolKind MaxUnlockedToolKind() const;
+    // A tool collected from the board (code 104 key, 105 broom, 106 aerosol)
+    // adds one to the player's count of it, up to 9.
+    void ToolAcquired(int ToolCode);
     void RoundWon(int Island, int Level, int PlayingSeconds);
     // The round timer ran out: the score goes to the high scores.
     void RoundLost();
@@ -116,6 +121,9 @@ public:
     void KeyPress(uint32_t Key);
 
 private:
+    // The player's count of a tool by its board code; nullptr for another code.
+    int32_t* ToolCount(int ToolCode);
+    static constexpr int32_t MaxToolsHeld = 9;
     // The name entry over the menu (the first player) or the player window;
     // Clear empties the input, SetScene enters its scene at once (else the iris does).
     void ShowNameEntry(bool Initial, bool Clear, bool SetScene);

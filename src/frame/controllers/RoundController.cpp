@@ -67,6 +67,8 @@ bool TRoundController::StartLevel(int Island, int Level) {
 
     TGameBoard& board = FForm.Board.GameBoard1;
     board.ApplyLevel(record);
+    // The board hides only the tools the player has unlocked in its lockers.
+    board.MaxToolKind = FForm.Profiles.MaxUnlockedToolKind();
     if (Island == 1 && Level == 1 && TutorialEnabled) board.ApplyTutorialPreset();
 
     // The pipeline starts clean with the level's frames and the filler intro.
