@@ -76,8 +76,16 @@ void TConfirmController::ConfirmHidingComplete(bool PositiveAnswer) {
         break;
     // Change the display mode, asked by the options window.
     case 4:
+        FForm.Options.DisplayModeAnswered(PositiveAnswer);
+        break;
+    // In a round the answer also lifts the pause of the in-game menu.
     case 5:
         FForm.Options.DisplayModeAnswered(PositiveAnswer);
+        FForm.InGameMenu.LiftPause();
+        break;
+    // Leave the round for the map.
+    case 6:
+        FForm.InGameMenu.LeaveQuestionAnswered(PositiveAnswer);
         break;
     case 7:
         if (PositiveAnswer) {

@@ -80,6 +80,12 @@ bool TRoundController::StartLevel(int Island, int Level) {
     return true;
 }
 
+bool TRoundController::PlayAgain() {
+    if (!StartLevel(FRoundIsland, FRoundLevel)) return false;
+    ShowObjectiveInfo(FRoundIsland, FRoundLevel, FRoundObjective);
+    return true;
+}
+
 void TRoundController::ShowObjectiveInfo(int Island, int Level, TGameObjective Objective) {
     FRoundIsland = Island;
     FRoundLevel = Level;
@@ -122,7 +128,12 @@ void TRoundController::FrameObjectiveInfo() {
         FForm.DrawBonusStageScene();
     else
         DrawRoundScene();
-    ObjectiveInfo1.UpdateAndDraw();
+    // Paused (the in-game menu over it) the window holds still and the
+    // round does not begin under the menu.
+    if (FPaused)
+        ObjectiveInfo1.Draw();
+    else
+        ObjectiveInfo1.UpdateAndDraw();
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {
