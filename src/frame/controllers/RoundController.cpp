@@ -128,9 +128,10 @@ void TRoundController::FrameObjectiveInfo() {
         FForm.DrawBonusStageScene();
     else
         DrawRoundScene();
-    // Paused (the in-game menu over it) the window holds still and the
-    // round does not begin under the menu.
-    if (FPaused)
+    // The window moves only in its own scene and not paused: under the
+    // in-game menu, its options or a question it holds still, so that the
+    // round does not begin behind them.
+    if (FPaused || FForm.GameScene.Value() != gsObjectiveInfo)
         ObjectiveInfo1.Draw();
     else
         ObjectiveInfo1.UpdateAndDraw();
