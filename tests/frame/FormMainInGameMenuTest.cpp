@@ -370,3 +370,23 @@ TEST(FormMainInGameMenu, TheMenuDrawsOverTheDarkenedRound) {
     F.FormMouseMove(F.InGameMenu.HelpButton.Left + 5, F.InGameMenu.HelpButton.Top + 5);
     EXPECT_FALSE(f.Window.HandCursor);
 }
+
+// The leave question stands over the scene the menu was opened over: over
+// the objective window it still shows that window, standing still.
+TEST(FormMainInGameMenu, TheLeaveQuestionStandsOverTheSceneUnderTheMenu) {
+    TMenuForm f(true);
+    TFormMain& F = *f.F;
+    f.Frames(60);
+    ASSERT_EQ(F.GameScene.Value(), gsObjectiveInfo);
+    f.Press(F.Rules.MenuButton1);
+    f.Frames(15);
+    f.Press(F.InGameMenu.ToMapButton);
+    ASSERT_EQ(F.Confirm.ConfirmKind(), 6);
+    const double y = F.Round.ObjectiveInfo1.Y();
+    const std::vector<std::string> draws = f.FrameDraws();
+    EXPECT_TRUE(TFormHarness::Drew(draws, "ObjInfoLogo"));
+    EXPECT_TRUE(TFormHarness::Drew(draws, "ConfirmWindow"));
+    f.Frames(200);
+    EXPECT_EQ(F.GameScene.Value(), gsConfirmWindow);
+    EXPECT_EQ(F.Round.ObjectiveInfo1.Y(), y);
+}

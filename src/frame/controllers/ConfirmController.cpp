@@ -45,6 +45,10 @@ void TConfirmController::FrameConfirmWindow() {
         FForm.Menu.DrawMenuScene();
     else if (FConfirmKind == 2 || FConfirmKind == 3 || FConfirmKind == 8)
         FForm.Profiles.DrawQuestionScene(FConfirmKind);
+    // Asked from the in-game menu or its options: the scene the menu was
+    // opened over (the round, the objective window or the bonus stage).
+    else if (FConfirmKind == 5 || FConfirmKind == 6)
+        FForm.DrawUnderlyingScene();
     else
         FForm.Round.DrawRoundScene();
     FForm.ScreenDarkener1.UpdateAndDraw();
