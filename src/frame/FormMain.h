@@ -37,6 +37,7 @@
 #include "frame/SceneTransition.h"
 #include "frame/controllers/BoardController.h"
 #include "frame/controllers/ConfirmController.h"
+#include "frame/controllers/InGameMenuController.h"
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
 #include "frame/controllers/OptionsController.h"
@@ -201,6 +202,8 @@ public:
     TOptionsController Options;
     // Players and their progress.
     TProfilesController Profiles;
+    // The in-game menu over a round.
+    TInGameMenuController InGameMenu;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -210,6 +213,9 @@ public:
     TGameSceneValues TrophyReturnScene = gsMainGame;
     // The options scene the credits were opened from.
     TGameSceneValues CreditsOpenedFrom = gsOptions;
+    // The round was paused already when the in-game menu opened: going back
+    // to the round keeps the pause then.
+    bool PausedBeforeMenu = false;
 
 private:
     void RunFrame();
@@ -237,7 +243,6 @@ private:
     void FrameStory();
     void FrameMap();
     void FrameBonusStage();
-    void FrameInGameMenu();
     void FrameTrophies();
     void FrameHelp();
     void FrameLevelSel();

@@ -15,7 +15,7 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameMap(); },                   // gsMap
     [](TFormMain& f) { f.Round.FrameMainGame(); },        // gsMainGame
     [](TFormMain& f) { f.FrameBonusStage(); },            // gsBonusStage
-    [](TFormMain& f) { f.FrameInGameMenu(); },            // gsInGameMenu
+    [](TFormMain& f) { f.InGameMenu.FrameInGameMenu(); }, // gsInGameMenu
     [](TFormMain& f) { f.Options.FrameInGameOptions(); }, // gsInGameOptions
     [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
     [](TFormMain& f) { f.Rules.FrameRoundClear(); },      // gsRoundClear
@@ -148,11 +148,6 @@ void TFormMain::FrameMap() {}
 
 void TFormMain::FrameBonusStage() {
     DrawBonusStageScene();
-}
-
-void TFormMain::FrameInGameMenu() {
-    DrawUnderlyingScene();
-    DrawDarkener();
 }
 
 void TFormMain::FrameTrophies() {}

@@ -20,6 +20,10 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
         break;
     case gsObjectiveInfo:
         Round.ObjectiveMouseDown();
+        Rules.HudMouseDown(X, Y, Button);
+        break;
+    case gsInGameMenu:
+        InGameMenu.MouseDown(X, Y, Button);
         break;
     case gsStageResult:
         Results.MouseDown(X, Y, Button);
@@ -56,6 +60,13 @@ void TFormMain::FormMouseMove(int X, int Y) {
         Round.MouseMove(X, Y);
         hand = Rules.HudHandCursor();
         break;
+    case gsObjectiveInfo:
+        Rules.HudMouseMove(X, Y);
+        hand = Rules.HudHandCursor();
+        break;
+    case gsInGameMenu:
+        hand = InGameMenu.MouseMove(X, Y);
+        break;
     case gsStageResult:
         hand = Results.MouseMove(X, Y);
         break;
@@ -88,6 +99,12 @@ void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
         break;
     case gsMainGame:
         Round.MouseUp(X, Y);
+        break;
+    case gsObjectiveInfo:
+        Rules.HudMouseUp(X, Y);
+        break;
+    case gsInGameMenu:
+        InGameMenu.MouseUp(X, Y);
         break;
     case gsStageResult:
         Results.MouseUp(X, Y);

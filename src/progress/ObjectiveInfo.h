@@ -35,6 +35,8 @@ public:
     void Show(TGameObjective Objective);
     void Reset();
     void UpdateAndDraw();
+    // The window where it stands, nothing moving (a paused round holds it).
+    void Draw();
     // A mouse press: while the window is shown it starts leaving at once.
     void EndWait();
 
@@ -51,7 +53,6 @@ public:
 
 private:
     void ArmPoppers();
-    void Draw();
 
     int FPhase = 0; // 0 hidden, 1 rising, 2 shown, 3 hiding
     double FX = RestX, FY = 600;

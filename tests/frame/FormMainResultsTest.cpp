@@ -117,25 +117,29 @@ TEST(FormMainHud, PanelsSlideInCarryingTheirContentsAndEndInPlace) {
     EXPECT_EQ(Last(h, "LeftPanel")->X, -170 + 3);
 }
 
-// The in-game menu has no window yet: its button pauses and resumes the round.
-TEST(FormMainHud, MenuButtonPausesAndResumes) {
-    TFormHarness h;
-    TFormMain& f = StartRound(h, LockerLevel(goTargetFruits));
-    h.Frames(60);
-    f.ResolveSizes();
-    const int x = f.Rules.MenuButton1.Left + 10, y = f.Rules.MenuButton1.Top + 10;
-    h.Click(x, y);
-    EXPECT_TRUE(f.Round.Paused());
-    h.Click(x, y);
-    EXPECT_FALSE(f.Round.Paused());
-    // Escape does what the button does, and nothing while it is disabled.
-    f.FormKeyPress(KeyEscape);
-    EXPECT_TRUE(f.Round.Paused());
-    f.FormKeyPress(KeyEscape);
-    EXPECT_FALSE(f.Round.Paused());
-    f.Rules.MenuButton1.Enabled = false;
-    f.FormKeyPress(KeyEscape);
-    EXPECT_FALSE(f.Round.Paused());
+// The menu button in its place on the side panel opens the in-game menu
+// over the paused round; Escape does the same, and nothing while the
+// button is disabled.
+TEST(FormMainHud, MenuButtonOpensTheInGameMenu) {
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "the button");
+        TFormHarness h;
+        TFormMain& f = StartRound(h, LockerLevel(goTargetFruits));
+        h.Frames(60);
+        f.ResolveSizes();
+        f.Rules.MenuButton1.Enabled = false;
+        f.FormKeyPress(KeyEscape);
+        h.Click(f.Rules.MenuButton1.Left + 10, f.Rules.MenuButton1.Top + 10);
+        EXPECT_EQ(f.GameScene.Value(), gsMainGame);
+        EXPECT_FALSE(f.Round.Paused());
+        f.Rules.MenuButton1.Enabled = true;
+        if (escape)
+            f.FormKeyPress(KeyEscape);
+        else
+            h.Click(f.Rules.MenuButton1.Left + 10, f.Rules.MenuButton1.Top + 10);
+        EXPECT_EQ(f.GameScene.Value(), gsInGameMenu);
+        EXPECT_TRUE(f.Round.Paused());
+    }
 }
 
 // What the round pays: 3 for each collected fruit (also the level score), 25

@@ -45,6 +45,10 @@ void TConfirmController::FrameConfirmWindow() {
         FForm.Menu.DrawMenuScene();
     else if (FConfirmKind == 2 || FConfirmKind == 3 || FConfirmKind == 8)
         FForm.Profiles.DrawQuestionScene(FConfirmKind);
+    // Asked from the in-game menu or its options: the scene the menu was
+    // opened over (the round, the objective window or the bonus stage).
+    else if (FConfirmKind == 5 || FConfirmKind == 6)
+        FForm.DrawUnderlyingScene();
     else
         FForm.Round.DrawRoundScene();
     FForm.ScreenDarkener1.UpdateAndDraw();
@@ -76,8 +80,16 @@ void TConfirmController::ConfirmHidingComplete(bool PositiveAnswer) {
         break;
     // Change the display mode, asked by the options window.
     case 4:
+        FForm.Options.DisplayModeAnswered(PositiveAnswer);
+        break;
+    // In a round the answer also lifts the pause of the in-game menu.
     case 5:
         FForm.Options.DisplayModeAnswered(PositiveAnswer);
+        FForm.InGameMenu.LiftPause();
+        break;
+    // Leave the round for the map.
+    case 6:
+        FForm.InGameMenu.LeaveQuestionAnswered(PositiveAnswer);
         break;
     case 7:
         if (PositiveAnswer) {

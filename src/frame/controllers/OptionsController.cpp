@@ -28,7 +28,14 @@ void TOptionsController::Create() {
     OptionsWindow1.VrtImgList = images;
     ApplyWindowLayout(OptionsWindow1, wlOptions);
     OptionsWindow1.OnStartShowing = [this] { FForm.ScreenDarkener1.StartDarkening(); };
-    OptionsWindow1.OnStartHiding = [this] { FForm.ScreenDarkener1.StartLightening(); };
+    // Leaving for the round without a display-mode question lifts the pause
+    // of the in-game menu; with the question, its answer does.
+    OptionsWindow1.OnStartHiding = [this] {
+        FForm.ScreenDarkener1.StartLightening();
+        if (OptionsWindow1.Tag == "INGAME_OPTIONS" &&
+            GameOptions1.FullScreen == FForm.Services().Window->FullScreen())
+            FForm.InGameMenu.LiftPause();
+    };
     OptionsWindow1.OnPosUpdate = [this](int x, int y) { LayOutOptions(x, y); };
     OptionsWindow1.OnHidingComplete = [this] { OptionsHidden(); };
     ApplyCheckBoxLayout(CheckBoxMusic, clMusic);
@@ -92,7 +99,12 @@ void TOptionsController::Create() {
     CreditsWindow1.VrtImgList = images;
     ApplyWindowLayout(CreditsWindow1, wlCredits);
     CreditsWindow1.OnStartShowing = [this] { FForm.ScreenDarkener1.StartDarkening(); };
-    CreditsWindow1.OnStartHiding = [this] { FForm.ScreenDarkener1.StartLightening(); };
+    // Opened from the in-game options the credits go back to the round: its
+    // pause goes as it would have with the options.
+    CreditsWindow1.OnStartHiding = [this] {
+        FForm.ScreenDarkener1.StartLightening();
+        if (FForm.CreditsOpenedFrom == gsInGameOptions) FForm.InGameMenu.LiftPause();
+    };
     CreditsWindow1.OnPosUpdate = [this](int x, int y) {
         CreditsDoneButton.SetPosition(x + WindowOffsets::CreditsDone.X, y + WindowOffsets::CreditsDone.Y);
         CreditLines1.Left = x + WindowOffsets::CreditLines.X;

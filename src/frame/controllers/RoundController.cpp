@@ -82,6 +82,12 @@ bool TRoundController::StartLevel(int Island, int Level) {
     return true;
 }
 
+bool TRoundController::PlayAgain() {
+    if (!StartLevel(FRoundIsland, FRoundLevel)) return false;
+    ShowObjectiveInfo(FRoundIsland, FRoundLevel, FRoundObjective);
+    return true;
+}
+
 void TRoundController::ShowObjectiveInfo(int Island, int Level, TGameObjective Objective) {
     FRoundIsland = Island;
     FRoundLevel = Level;
@@ -124,7 +130,13 @@ void TRoundController::FrameObjectiveInfo() {
         FForm.DrawBonusStageScene();
     else
         DrawRoundScene();
-    ObjectiveInfo1.UpdateAndDraw();
+    // The window moves only in its own scene and not paused: under the
+    // in-game menu, its options or a question it holds still, so that the
+    // round does not begin behind them.
+    if (FPaused || FForm.GameScene.Value() != gsObjectiveInfo)
+        ObjectiveInfo1.Draw();
+    else
+        ObjectiveInfo1.UpdateAndDraw();
 }
 
 void TRoundController::MouseDown(int X, int Y, TMouseButton Button) {

@@ -25,6 +25,10 @@ public:
     // Starts the round of a level. A missing or damaged file shows its message
     // and changes nothing (false).
     bool StartLevel(int Island, int Level);
+    // The round's level starts again from its file, announced by the
+    // objective window (play again, the in-game menu's restart). A missing
+    // or damaged file changes nothing (false).
+    bool PlayAgain();
     // Announces a round: the objective window rises over the round scene.
     void ShowObjectiveInfo(int Island, int Level, TGameObjective Objective);
 
@@ -35,7 +39,8 @@ public:
     int RoundLevel() const { return FRoundLevel; }
     TGameObjective RoundObjective() const { return FRoundObjective; }
 
-    // The round can pause in gsMainGame and gsObjectiveInfo.
+    // The round can pause in gsMainGame and gsObjectiveInfo; paused, the
+    // objective window holds still.
     bool RoundCanPause() const;
     bool Paused() const { return FPaused; }
     // Pausing holds the round timer and the progress tube, and the board

@@ -70,10 +70,7 @@ void TRulesController::Create() {
     MoneyPanelMover1.Update();
     MenuButton1.VrtImgList = images;
     MenuButton1.ImageName = "InGameMenuButton";
-    // The in-game menu has no window yet: the button pauses and resumes.
-    MenuButton1.OnClick = [this] {
-        if (FForm.Round.RoundCanPause()) FForm.Round.SetPaused(!FForm.Round.Paused());
-    };
+    MenuButton1.OnClick = [this] { FForm.InGameMenu.OpenMenu(); };
     // The flower-name comment: smaller letters, closer together, a shorter wave.
     GameComment2.VrtImgList = images;
     GameComment2.WavingTime = 1500;

@@ -201,12 +201,12 @@ ARTGEN_FAMILY(MenuWidgets) {
         {"WindowDoneButton", "Готово", plLeaf, 17},
         {"WindowBackButton", "Назад", plWood, 17},
         {"CreditsButton", "Авторы", plWood, 17},
-        // In-game menu.
-        {"InGameResumeButton", "Продолжить", plLeaf, 16},
-        {"InGameRestartButton", "Заново", plWood, 16},
-        {"InGameOptionsButton", "Настройки", plWood, 16},
-        {"InGameHelpButton", "Помощь", plWood, 16},
-        {"InGameToMapButton", "На карту", plBerry, 16},
+        // In-game menu: one caption size for the column, the size its widest word fits at.
+        {"InGameResumeButton", "Вернуться", plLeaf, 15},
+        {"InGameRestartButton", "Заново", plWood, 15},
+        {"InGameOptionsButton", "Настройки", plWood, 15},
+        {"InGameHelpButton", "Помощь", plWood, 15},
+        {"InGameToMapButton", "На карту", plBerry, 15},
         // Map and level selection.
         {"MapMenuButton", "Меню", plWood, 18},
         {"MapEnterButton", "Войти", plLeaf, 18},
