@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -108,4 +109,25 @@ TEST(DriverScript, ClickHintIsACommandOfItsOwn) {
     ASSERT_TRUE(ParseDriverScript("click-hint # play the hint\n", commands, error)) << error;
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].Kind, scClickHint);
+}
+
+// The first level of the game, won by following the hints alone: the round
+// ends in the results window. The seed fixes the fruits; the round time
+// leaves a wide margin (about 1:44 of 5:00 with it).
+TEST(DriverClickHint, TheFirstLevelIsWonByFollowingTheHints) {
+    if (!LevelsBuilt()) GTEST_SKIP() << "levels not built";
+    const fs::path dir = fs::temp_directory_path() / ("qm-hints-only-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string script = "wait-scene gsMainGame 400\n";
+    for (int i = 0; i < 40; ++i) script += "click-hint\n";
+    script += "wait-scene gsStageResult 3000\n";
+    std::ofstream(dir / "s.txt") << script;
+    const std::string command = "timeout 600 '" QM_DRIVER_PATH "' --play 1-01 --seed 3 --save-dir '" +
+                                (dir / "save").string() + "' --script '" + (dir / "s.txt").string() +
+                                "' 2>'" + (dir / "err.txt").string() + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    std::stringstream err;
+    err << std::ifstream(dir / "err.txt").rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err.str();
+    fs::remove_all(dir);
 }
