@@ -37,6 +37,7 @@
 #include "frame/SceneTransition.h"
 #include "frame/controllers/BoardController.h"
 #include "frame/controllers/ConfirmController.h"
+#include "frame/controllers/MapController.h"
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
 #include "frame/controllers/OptionsController.h"
@@ -149,6 +150,9 @@ public:
     void FormMouseMove(int X, int Y);
     void FormMouseUp(int X, int Y, TMouseButton Button);
     void FormKeyPress(uint32_t Key);
+    // The middle of the visible, enabled button drawn from Image in the last
+    // frame (the topmost, when several were); false when there is none.
+    bool VisibleButtonCentre(const std::string& Image, int& X, int& Y) const;
 
     // ===== Stored choices (the options) ==========================================
     // Full screen (applied on the first frame and after focus changes) and the
@@ -201,6 +205,8 @@ public:
     TOptionsController Options;
     // Players and their progress.
     TProfilesController Profiles;
+    // The world map and the level selection.
+    TMapController Map;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -235,12 +241,10 @@ private:
     // Frame functions of the scenes that no controller frames: each draws
     // the scene under it and, with a window over it, the darkener.
     void FrameStory();
-    void FrameMap();
     void FrameBonusStage();
     void FrameInGameMenu();
     void FrameTrophies();
     void FrameHelp();
-    void FrameLevelSel();
     void FrameQuennaIsland();
     void FrameShopItems();
     void FrameNewTrophy();
@@ -263,4 +267,6 @@ private:
     std::string FLastSaveProblem;
     bool FCollectingSaveProblems = false;
     std::string FPendingSaveProblems;
+    // The buttons drawn so far when the last frame began.
+    uint64_t FButtonDrawMark = 0;
 };
