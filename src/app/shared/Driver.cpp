@@ -135,6 +135,15 @@ public:
         case scClickHint:
             ClickHint();
             break;
+        case scExpectDrawn: {
+            bool drawn = false;
+            for (const TDrawCall& d : FDrawn.Calls)
+                drawn = drawn || (d.Name == c.Name && (c.Count < 0 || d.PatternIndex == c.Count));
+            if (!drawn)
+                Fail(c, "the last frame drew no " + c.Name +
+                            (c.Count < 0 ? std::string() : " pattern " + std::to_string(c.Count)));
+            break;
+        }
         case scClickButton:
         case scClickIsland:
         case scClickDot: {
@@ -262,7 +271,8 @@ const char* DriverUsage() {
            "                           fails when there is none\n"
            "  click-island N           the same on island N (1..6) of the map; fails off the map\n"
            "  click-dot N              the same on the dot of level N of the level selection's island;\n"
-           "                           fails when it shows no such level\n";
+           "                           fails when it shows no such level\n"
+           "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n";
 }
 
 bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {

@@ -134,6 +134,12 @@ bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& com
             const int most = island ? 6 : 30;
             if (n != 1 || !ParseInt(args[1], c.Count) || c.Count < 1 || c.Count > most)
                 return fail("expected: " + cmd + " N, N from 1 to " + std::to_string(most));
+        } else if (cmd == "expect-drawn") {
+            c.Kind = scExpectDrawn;
+            c.Count = -1;
+            if (n < 1 || n > 2 || (n == 2 && (!ParseInt(args[2], c.Count) || c.Count < 0)))
+                return fail("expected: expect-drawn NAME [PATTERN]");
+            c.Name = args[1];
         } else if (cmd == "click-hint") {
             c.Kind = scClickHint;
             if (n != 0) return fail("expected: click-hint");
