@@ -1,6 +1,7 @@
 #include "progress/LevelDots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/VortanImageList.h"
 
@@ -45,6 +46,8 @@ constexpr TPath Paths[TLevelDots::IslandCount] = {
 constexpr int PointToBoxX = -22, PointToBoxY = -23;
 // The medal's centre from the dot's, on both axes, as a share of the dot's drawn size.
 constexpr float MedalReach = 0.38f;
+// The path's stones keep this far from a dot's centre and stand about this far apart.
+constexpr float PathClearance = 25, PathStoneGap = 13;
 
 bool ValidIsland(int Island) {
     return Island >= 1 && Island <= TLevelDots::IslandCount;
@@ -238,6 +241,7 @@ void TLevelDots::MouseDown(int, int, TMouseButton Button) {
 
 void TLevelDots::UpdateAndDraw() {
     FPulse.Step();
+    DrawPath();
     // The sway of the medals: a few degrees either way with the pulse.
     const float tilt = (FPulse.Value - (FPulse.Min + FPulse.Max) / 2) / 12.0f;
     for (int l = 1; l <= LevelsPerIsland; ++l) {
@@ -251,6 +255,36 @@ void TLevelDots::UpdateAndDraw() {
         else
             s.CurrentRatio = std::max(s.CurrentRatio - DotSizeRatioStep, s.TargetRatio);
         DrawDot(l, s, FPulse.Value, tilt);
+    }
+}
+
+// Stepping stones from each level's dot to the next existing level's, clear
+// of both dots; the way on to a level still locked is fainter.
+void TLevelDots::DrawPath() {
+    if (!VrtImgList) return;
+    const float w = float(VrtImgList->PatternWidth("LevelPathStone", 16));
+    const float h = float(VrtImgList->PatternHeight("LevelPathStone", 12));
+    const TLevelSlot* from = nullptr;
+    for (int l = 1; l <= LevelsPerIsland; ++l) {
+        const TLevelSlot& to = Slot(FIslandIdx, l);
+        if (!to.Exists) continue;
+        if (from) {
+            const float x0 = float(from->X + DotCentre), y0 = float(from->Y + DotCentre);
+            const float dx = float(to.X + DotCentre) - x0, dy = float(to.Y + DotCentre) - y0;
+            const float length = std::sqrt(dx * dx + dy * dy);
+            const float room = length - 2 * PathClearance;
+            const int stones = room > 0 ? int(room / PathStoneGap) + 1 : 0;
+            const uint8_t alpha = to.Unlocked ? 255 : 120;
+            for (int k = 0; k < stones; ++k) {
+                // Spread evenly over the free part of the way.
+                const float along =
+                    PathClearance + (stones == 1 ? room / 2 : room * float(k) / float(stones - 1));
+                const float t = along / length;
+                VrtImgList->DrawSmooth("LevelPathStone", x0 + dx * t - w / 2, y0 + dy * t - h / 2, 0, 0.5f,
+                                       0.5f, 1, 1, 255, 255, 255, alpha, 0);
+            }
+        }
+        from = &to;
     }
 }
 

@@ -125,6 +125,7 @@ public:
 private:
     TLevelSlot& SlotRef(int Island, int Level) { return FSlots[Island - 1][Level - 1]; }
     void Recompute();
+    void DrawPath();
     void DrawDot(int Level, const TLevelSlot& Slot, float PulseAlpha, float Tilt);
 
     std::array<std::array<TLevelSlot, LevelsPerIsland>, IslandCount> FSlots;

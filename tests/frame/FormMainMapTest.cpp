@@ -89,8 +89,10 @@ TEST(FormMainMap, LevelsAreTheLevelFilesThatRead) {
 // once, its objective window rising when the iris has closed.
 TEST(FormMainMap, ANewPlayerGoesFromPlayStraightIntoTheFirstLevel) {
     TMapForm h;
+    h.Picture("Images/LateLoad/MapBG.jpg", 80, 60);
     TFormMain& f = h.Make();
     h.PlayFromMenu();
+    EXPECT_NE(h.Images.Find("MapBG"), nullptr);
     EXPECT_FALSE(f.Menu.IntroStoryShown);
     EXPECT_EQ(f.Map.MapIslands1.SelectedIsland(), 1);
     EXPECT_EQ(h.Music.back(), 2);
@@ -104,7 +106,7 @@ TEST(FormMainMap, ANewPlayerGoesFromPlayStraightIntoTheFirstLevel) {
     EXPECT_EQ(f.Round.ObjectiveInfo1.Phase(), 1);
     EXPECT_EQ(h.Record().IslandsEntered[0], 1);
     EXPECT_EQ(h.Record().LastIsland, 1);
-    // The map's background goes with the map.
+    // The map's background went with the map.
     EXPECT_EQ(h.Images.Find("MapBG"), nullptr);
 }
 
@@ -250,4 +252,27 @@ TEST(FormMainMap, ALostRoundLeadsToTheLevelSelection) {
     ASSERT_GT(h.FramesUntil(gsLevelSel, 40), 0);
     EXPECT_EQ(f.Map.LevelDots1.IslandIdx(), 2);
     EXPECT_EQ(f.Map.LevelDots1.SelIslandLevelIdx(), 1);
+}
+
+// An island without a level is never opened by the island before it, and
+// when it is open all the same (a special name opens every island) it
+// cannot be entered: there would be nothing on it to play.
+TEST(FormMainMap, AnIslandWithoutLevelsIsNeitherOpenedNorEntered) {
+    TMapForm h(0);
+    h.Level(1, 1, PlainLevel());
+    TFormMain& f = h.Make();
+    ASSERT_TRUE(f.Round.StartLevel(1, 1));
+    h.Record().BestTimes[0] = 25;
+    f.GameScene.SetValue(gsStageResult);
+    f.Map.RoundLeft(true);
+    ASSERT_GT(h.FramesUntil(gsLevelSel, 40), 0);
+    EXPECT_FALSE(f.Map.MapIslands1.Unlocked(2));
+    h.Record().IslandsUnlocked[1] = 1;
+    h.PlayFromMenu();
+    f.Map.MapIslands1.SelectIsland(2);
+    f.Map.MapIslands1.OnIslandClick();
+    EXPECT_FALSE(f.Map.MapEnterButton1.Enabled);
+    f.Map.MapEnterButton1.OnClick();
+    h.Frames(40);
+    EXPECT_EQ(f.GameScene.Value(), gsMap);
 }

@@ -46,8 +46,8 @@ void TMapController::Create() {
     // The panel's medal is smaller than the results window's: so is its shine.
     LevelMedalShine1.Scale = 0.8f;
     MapComment1.VrtImgList = images;
-    MapComment1.LetterSizeRatio = 0.6;
-    MapComment1.AdditionalHorzSpace = 4;
+    MapComment1.LetterSizeRatio = 0.72;
+    MapComment1.AdditionalHorzSpace = 2;
     MapComment1.ShiftAdjListKind = slShorter;
     MapComment1.WavingTime = 2500;
     MapComment1.CenterAdjustX = 10;
@@ -163,7 +163,7 @@ void TMapController::MenuPlayPressed() {
 // very first time on the first island its first level starts at once.
 void TMapController::EnterSelectedIsland() {
     const int island = MapIslands1.SelectedIsland();
-    if (island > TLevelDots::IslandCount || !MapIslands1.Unlocked(island)) return;
+    if (!IslandEnterable(island)) return;
     MapIslands1.MarkSelectedEntered();
     LevelDots1.SetIslandIdx(island);
     const int level = LevelDots1.OpeningLevel(island);
@@ -191,7 +191,8 @@ void TMapController::RoundLeft(bool Won) {
         return;
     }
     LevelDots1.SelectLevel(FForm.Round.RoundLevel());
-    if (Won && LevelDots1.IslandAllowsNext(island)) {
+    // An island without a single level is not opened: there is nothing on it to play.
+    if (Won && LevelDots1.IslandAllowsNext(island) && LevelDots1.LevelCount(island + 1) > 0) {
         MapIslands1.UnlockIsland(island + 1);
         if (!MapIslands1.Announced(island + 1)) MapIslands1.SelectIsland(TMapIslands::LevelIslandCount);
     }
@@ -281,12 +282,16 @@ void TMapController::FillInfoPanel() {
     LevelMedalShine1.MedalKind = LevelDots1.SelMedal();
 }
 
-// Island 6 cannot be entered while the garden is closed; a level that does
-// not exist or is still locked cannot be played.
+// Island 6 cannot be entered while the garden is closed, nor an island
+// without a level.
+bool TMapController::IslandEnterable(int Island) const {
+    if (!MapIslands1.Unlocked(Island)) return false;
+    return Island > TLevelDots::IslandCount ? GardenOpen : LevelDots1.LevelCount(Island) > 0;
+}
+
+// A level that does not exist or is still locked cannot be played.
 void TMapController::UpdateButtons() {
-    const int island = MapIslands1.SelectedIsland();
-    MapEnterButton1.Enabled =
-        MapIslands1.Unlocked(island) && (island <= TLevelDots::IslandCount || GardenOpen);
+    MapEnterButton1.Enabled = IslandEnterable(MapIslands1.SelectedIsland());
     LevelSelPlayButton1.Enabled = LevelDots1.Selected().Unlocked;
 }
 

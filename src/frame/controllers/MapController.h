@@ -75,6 +75,7 @@ private:
     // The player's record into the components, and their changes back.
     void RefreshFromRecord();
     void StoreIntoRecord();
+    bool IslandEnterable(int Island) const;
     void EnterSelectedIsland();
     // Loads a level and closes the iris over it; the objective window rises
     // once it has covered the screen. A level that does not load leaves
