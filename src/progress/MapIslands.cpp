@@ -136,29 +136,26 @@ void TMapIslands::UpdateAndDraw() {
 }
 
 // A locked island is its black shape; an open one is itself, the selected one
-// with a pulsing yellow highlight and any hovered one with a yellow glow,
-// both added onto it.
+// with a pulsing yellow highlight added onto it. A hovered island glows: the
+// same yellow, added behind the island a little larger, so that it rings
+// the island's edge.
 void TMapIslands::DrawIsland(int N) {
     if (!VrtImgList) return;
     const TMapIsland& is = FIslands[N - 1];
     const std::string name = "MapIsland" + std::to_string(N);
     const float x = float(is.X), y = float(is.Y);
-    const bool open = FUnlocked[N - 1];
-    if (!open) {
+    if (!FUnlocked[N - 1]) {
         VrtImgList->DrawRGBA(name, x, y, 0, 0, 0, 1, 1, 0, 0, 0, 255, 0, 0);
-    } else {
-        VrtImgList->Draw(name, x, y, 0);
-        const int highlight = N == FSelected ? std::max(FHighlight.RoundedValue(), 0) : 0;
-        if (highlight > 0)
-            VrtImgList->DrawRGBA(name, x, y, 0, 0, 0, 1, 1, 255, 255, 0, uint8_t(std::min(highlight, 255)), 0,
-                                 2);
-        // The glow spreads past the island's edge: the same yellow copy
-        // again, a little larger each time, about the island's middle.
-        for (float spread : {1.0f, 1.05f, 1.1f})
-            if (is.GlowAlpha > 0)
-                VrtImgList->DrawRGBA(name, x, y, 0, 0.5f, 0.5f, spread, spread, 255, 255, 0,
-                                     uint8_t(is.GlowAlpha), 0, 2);
+        return;
     }
+    if (is.GlowAlpha > 0)
+        for (float spread : {1.04f, 1.08f})
+            VrtImgList->DrawRGBA(name, x, y, 0, 0.5f, 0.5f, spread, spread, 255, 255, 0,
+                                 uint8_t(is.GlowAlpha * 2), 0, 2);
+    VrtImgList->Draw(name, x, y, 0);
+    const int highlight = N == FSelected ? std::max(FHighlight.RoundedValue(), 0) : 0;
+    if (highlight > 0)
+        VrtImgList->DrawRGBA(name, x, y, 0, 0, 0, 1, 1, 255, 255, 0, uint8_t(std::min(highlight, 255)), 0, 2);
 }
 
 void TMapIslands::DrawLabel(int N) {

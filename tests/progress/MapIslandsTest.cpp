@@ -86,9 +86,8 @@ TEST(MapIslands, HoverAndPress) {
     EXPECT_EQ(clicks, 1);
 }
 
-// A locked island is drawn black; the selected one gets its yellow highlight
-// added when the pulse is up, the hovered one a glow that rises by 10 a frame
-// to 50. Names: faint when locked, full when selected, growing to full size.
+// A locked island is drawn black; the hovered one has a glow behind it that
+// rises by 10 a frame to 50. Names: faint when locked, full when selected, growing to full size.
 TEST(MapIslands, Drawing) {
     TRecordingImageList log;
     TMapIslands map;
@@ -101,13 +100,15 @@ TEST(MapIslands, Drawing) {
     for (const TDrawCall& c : log.CallsOf("MapIsland2")) locked = &c;
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(locked->Colors[0], 0xFF000000u);
-    int glows = 0;
-    for (const TDrawCall& c : log.CallsOf("MapIsland6"))
-        if (c.BlendMode == 2) {
-            EXPECT_EQ(c.Colors[0], 0x32FFFF00u); // alpha 50, yellow
-            ++glows;
-        }
-    EXPECT_GT(glows, 0);
+    // The hovered garden: its glow (yellow, added, at twice the glow's 50) behind it, larger.
+    std::vector<TDrawCall> garden = log.CallsOf("MapIsland6");
+    ASSERT_EQ(garden.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(garden[i].BlendMode, 2);
+        EXPECT_EQ(garden[i].Colors[0], 0x64FFFF00u);
+        EXPECT_GT(garden[i].ScaleX, 1.0f);
+    }
+    EXPECT_EQ(garden[2].BlendMode, 0);
     std::vector<TDrawCall> names = log.CallsOf("IslandNames");
     ASSERT_EQ(names.size(), 6u);
     EXPECT_EQ(names[0].Colors[0] >> 24, 255u); // selected
