@@ -17,6 +17,7 @@ public:
     bool Visible = true;
     int CenterX = 0, CenterY = 0;
     TMedalKind MedalKind = mdNone; // mdNone shows nothing
+    float Scale = 1.0f;            // of the shine's breathing size
 
     void Reset() { FTick = 0; }
     void UpdateAndDraw();

@@ -38,6 +38,7 @@
 #include "frame/controllers/BoardController.h"
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/InGameMenuController.h"
+#include "frame/controllers/MapController.h"
 #include "frame/controllers/MediaController.h"
 #include "frame/controllers/MenuController.h"
 #include "frame/controllers/OptionsController.h"
@@ -150,6 +151,9 @@ public:
     void FormMouseMove(int X, int Y);
     void FormMouseUp(int X, int Y, TMouseButton Button);
     void FormKeyPress(uint32_t Key);
+    // The middle of the visible, enabled button drawn from Image in the last
+    // frame (the topmost, when several were); false when there is none.
+    bool VisibleButtonCentre(const std::string& Image, int& X, int& Y) const;
 
     // ===== Stored choices (the options) ==========================================
     // Full screen (applied on the first frame and after focus changes) and the
@@ -204,6 +208,8 @@ public:
     TProfilesController Profiles;
     // The in-game menu over a round.
     TInGameMenuController InGameMenu;
+    // The world map and the level selection.
+    TMapController Map;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -241,11 +247,9 @@ private:
     // Frame functions of the scenes that no controller frames: each draws
     // the scene under it and, with a window over it, the darkener.
     void FrameStory();
-    void FrameMap();
     void FrameBonusStage();
     void FrameTrophies();
     void FrameHelp();
-    void FrameLevelSel();
     void FrameQuennaIsland();
     void FrameShopItems();
     void FrameNewTrophy();
@@ -268,4 +272,6 @@ private:
     std::string FLastSaveProblem;
     bool FCollectingSaveProblems = false;
     std::string FPendingSaveProblems;
+    // The buttons drawn so far when the last frame began.
+    uint64_t FButtonDrawMark = 0;
 };

@@ -12,7 +12,7 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.Menu.FrameMenu(); },             // gsMenu
     [](TFormMain& f) { f.Profiles.FramePlayerSelect(); }, // gsPlayerSelect
     [](TFormMain& f) { f.FrameStory(); },                 // gsStory
-    [](TFormMain& f) { f.FrameMap(); },                   // gsMap
+    [](TFormMain& f) { f.Map.FrameMap(); },               // gsMap
     [](TFormMain& f) { f.Round.FrameMainGame(); },        // gsMainGame
     [](TFormMain& f) { f.FrameBonusStage(); },            // gsBonusStage
     [](TFormMain& f) { f.InGameMenu.FrameInGameMenu(); }, // gsInGameMenu
@@ -23,7 +23,7 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.Options.FrameOptions(); },       // gsOptions
     [](TFormMain& f) { f.Options.FrameHighScores(); },    // gsHighScores
     [](TFormMain& f) { f.FrameHelp(); },                  // gsHelp
-    [](TFormMain& f) { f.FrameLevelSel(); },              // gsLevelSel
+    [](TFormMain& f) { f.Map.FrameLevelSel(); },          // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
     [](TFormMain& f) { f.Results.FrameStageResult(); },   // gsStageResult
     [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
@@ -49,6 +49,7 @@ void TFormMain::VortanTimer1Timer() {
 }
 
 void TFormMain::RunFrame() {
+    FButtonDrawMark = TGameButton::DrawCount();
     // Music fades and volume; this runs even when nothing can be drawn.
     FrameStepReached(fsMusic);
     if (Media.MusicBox1) Media.MusicBox1->Update();
@@ -83,10 +84,12 @@ void TFormMain::RunFrame() {
 void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewScene) {
     Start.LeaveScene(OldScene, NewScene);
     Menu.LeaveScene(OldScene, NewScene);
+    Map.LeaveScene(OldScene, NewScene);
     Menu.EnterScene(OldScene, NewScene);
     Rules.EnterScene(OldScene, NewScene);
     Results.EnterScene(OldScene, NewScene);
     Profiles.EnterScene(OldScene, NewScene);
+    Map.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {
@@ -144,8 +147,6 @@ void TFormMain::CreditsWindowHidden() {
 
 void TFormMain::FrameStory() {}
 
-void TFormMain::FrameMap() {}
-
 void TFormMain::FrameBonusStage() {
     DrawBonusStageScene();
 }
@@ -153,8 +154,6 @@ void TFormMain::FrameBonusStage() {
 void TFormMain::FrameTrophies() {}
 
 void TFormMain::FrameHelp() {}
-
-void TFormMain::FrameLevelSel() {}
 
 void TFormMain::FrameQuennaIsland() {
     DrawIslandScene();

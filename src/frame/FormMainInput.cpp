@@ -25,6 +25,10 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     case gsInGameMenu:
         InGameMenu.MouseDown(X, Y, Button);
         break;
+    case gsMap:
+    case gsLevelSel:
+        Map.MouseDown(X, Y, Button);
+        break;
     case gsStageResult:
         Results.MouseDown(X, Y, Button);
         break;
@@ -70,6 +74,10 @@ void TFormMain::FormMouseMove(int X, int Y) {
     case gsStageResult:
         hand = Results.MouseMove(X, Y);
         break;
+    case gsMap:
+    case gsLevelSel:
+        hand = Map.MouseMove(X, Y);
+        break;
     case gsConfirmWindow:
         hand = Confirm.MouseMove(X, Y);
         break;
@@ -109,6 +117,10 @@ void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
     case gsStageResult:
         Results.MouseUp(X, Y);
         break;
+    case gsMap:
+    case gsLevelSel:
+        Map.MouseUp(X, Y);
+        break;
     case gsConfirmWindow:
         Confirm.MouseUp(X, Y);
         break;
@@ -134,4 +146,17 @@ void TFormMain::FormKeyPress(uint32_t Key) {
     const TGameSceneValues scene = GameScene.Value();
     if (scene == gsMainGame || scene == gsBonusStage) Round.KeyPress(Key);
     if (scene == gsAddPlayer || scene == gsAddInitialPlayer) Profiles.KeyPress(Key);
+}
+
+bool TFormMain::VisibleButtonCentre(const std::string& Image, int& X, int& Y) const {
+    uint64_t topmost = FButtonDrawMark;
+    TGameButton::ForEachLive([&](const TGameButton& b) {
+        if (b.VrtImgList != VortanImageList1 || b.ImageName != Image || !b.Visible || !b.Enabled ||
+            b.DrawnAt() <= topmost)
+            return;
+        topmost = b.DrawnAt();
+        X = b.Left + b.Width / 2;
+        Y = b.Top + b.Height / 2;
+    });
+    return topmost > FButtonDrawMark;
 }

@@ -1,7 +1,39 @@
 #include "widgets/GameButton.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/AudioRoutines.h"
 #include "engine/VortanImageList.h"
+
+namespace {
+std::vector<TGameButtonEntry*>& LiveEntries() {
+    static std::vector<TGameButtonEntry*> entries;
+    return entries;
+}
+uint64_t ButtonsDrawn = 0;
+} // namespace
+
+TGameButtonEntry::TGameButtonEntry() {
+    LiveEntries().push_back(this);
+}
+
+TGameButtonEntry::TGameButtonEntry(const TGameButtonEntry&) {
+    LiveEntries().push_back(this);
+}
+
+TGameButtonEntry::~TGameButtonEntry() {
+    auto& entries = LiveEntries();
+    entries.erase(std::remove(entries.begin(), entries.end(), this), entries.end());
+}
+
+uint64_t TGameButton::DrawCount() {
+    return ButtonsDrawn;
+}
+
+void TGameButton::ForEachLive(const std::function<void(const TGameButton&)>& Visit) {
+    for (TGameButtonEntry* entry : LiveEntries()) Visit(*static_cast<const TGameButton*>(entry));
+}
 
 void TGameButton::ResolveSize() {
     if (!VrtImgList) return;
@@ -62,4 +94,5 @@ void TGameButton::UpdateAndDraw() {
         y += PushedAdjY;
     }
     VrtImgList->Draw(ImageName, float(x), float(y), CurrentPattern());
+    FDrawnAt = ++ButtonsDrawn;
 }

@@ -4,6 +4,7 @@
 // image instead. A press that leaves the button and comes back still clicks
 // on release.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,17 @@
 
 class TVortanImageList;
 
-class TGameButton {
+// Keeps its owner in the list of live buttons for as long as it lives; a
+// copy is an entry of its own.
+class TGameButtonEntry {
+protected:
+    TGameButtonEntry();
+    TGameButtonEntry(const TGameButtonEntry&);
+    TGameButtonEntry& operator=(const TGameButtonEntry&) { return *this; }
+    ~TGameButtonEntry();
+};
+
+class TGameButton : private TGameButtonEntry {
 public:
     TVortanImageList* VrtImgList = nullptr;
     std::string ImageName;
@@ -50,7 +61,16 @@ public:
     // The pattern the next draw uses.
     int CurrentPattern() const;
 
+    // Every button drawn counts one up; a button keeps the count of its last
+    // draw (0: never drawn). With the count at the start of a frame, the
+    // buttons that frame drew are those whose DrawnAt is above it.
+    static uint64_t DrawCount();
+    uint64_t DrawnAt() const { return FDrawnAt; }
+    // Every live button, in the order they were made.
+    static void ForEachLive(const std::function<void(const TGameButton&)>& Visit);
+
 private:
     bool FHover = false;
     bool FPressed = false;
+    uint64_t FDrawnAt = 0;
 };

@@ -76,6 +76,17 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         {"--play 1-01", "expect-scene gsObjectiveInfo\n", LevelsBuilt() ? 0 : 1,
          LevelsBuilt() ? "" : "Level file not found: "},
         {"--bot", "", 2, "--bot: this build has no bot"},
+        // Clicks on what a player sees: nothing of it is there at the company logos.
+        {"", "frames 2\nclick-button PlayButton\n", 1,
+         "expect failed: 2: click-button PlayButton: no visible, enabled button is drawn from PlayButton"},
+        {"", "click-island 1\n", 1, "expect failed: 1: click-island 1: the map is not showing"},
+        {"", "click-dot 2\n", 1, "expect failed: 1: click-dot 2: the level selection shows no level 2"},
+        {"", "click-button\n", 2, "line 1: expected: click-button NAME"},
+        {"", "click-island 7\n", 2, "line 1: expected: click-island N, N from 1 to 6"},
+        {"", "click-dot 0\n", 2, "line 1: expected: click-dot N, N from 1 to 30"},
+        {"", "frames 1\nexpect-drawn WhiteRect\nexpect-drawn WhiteRect 3\n", 1,
+         "expect failed: 3: expect-drawn WhiteRect 3: the last frame drew no WhiteRect pattern 3"},
+        {"", "expect-drawn X -1\n", 2, "line 1: expected: expect-drawn NAME [PATTERN]"},
         {"--play 9", "", 2, "--play takes a level I-LL"},
     };
     fs::create_directories(Folder + "save");

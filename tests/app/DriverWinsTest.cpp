@@ -95,11 +95,11 @@ const char* const WinScript = "frames 30\n"
                               "wait-scene gsStageResult 900\n"
                               "frames 60\n"
                               "click 400 441 # the results window's OK button\n"
-                              "wait-scene gsMenu 200\n";
+                              "wait-scene gsLevelSel 200\n";
 
 } // namespace
 
-TEST_F(DriverRounds, EachObjectiveIsWonAndTheResultsLeadToTheMenu) {
+TEST_F(DriverRounds, EachObjectiveIsWonAndTheResultsLeadToTheLevelSelection) {
     const struct {
         const char* Source;
         const char* Level;
@@ -116,7 +116,7 @@ TEST_F(DriverRounds, EachObjectiveIsWonAndTheResultsLeadToTheMenu) {
         EXPECT_EQ(Play(c.Level, WinScript, err), 0) << err;
         EXPECT_EQ(SceneRuns(Folder / "trace.txt"),
                   (std::vector<std::string>{"gsObjectiveInfo", "gsMainGame", "gsRoundClear", "gsStageResult",
-                                            "gsMenu"}));
+                                            "gsLevelSel"}));
     }
 }
 

@@ -279,6 +279,21 @@ TEST(FormMainProfiles, SavingFollowsTheLoadedPlayerNotTheHighlightedOne) {
         EXPECT_EQ(f.Saved("Names.dat"), EncodeNameList({"BOB", "", "", "", "", ""}));
     }
     {
+        SCOPED_TRACE("a name above the loaded player deleted, then closed");
+        TProfilesForm f;
+        f.Players({"ANNA", "BOB", "CARL"});
+        f.Start();
+        TProfilesController& p = f.F->Profiles;
+        p.LoadPlayer("CARL");
+        ASSERT_EQ(p.LoadedPlayerName, "CARL");
+        p.NameList1.SetSelectedIndex(1);
+        p.NameList1.DeleteSelected();
+        f.Close();
+        // CARL moved up to the second slot: the next start loads him again.
+        EXPECT_EQ(f.Saved("Names.dat"), EncodeNameList({"BOB", "CARL", "", "", "", ""}));
+        EXPECT_EQ(f.F->Options.GameOptions1.PlayerIndex, 2);
+    }
+    {
         SCOPED_TRACE("another player chosen: loaded, the first kept");
         TProfilesForm f;
         f.Players({"ANNA", "BOB"});

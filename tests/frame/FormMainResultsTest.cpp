@@ -297,9 +297,9 @@ TEST(FormMainResults, TwoWinSignalsPayOnce) {
 // Won at 50 s of 100 on island 2 with a 5x combo: silver, 997 + 40 money,
 // paid at once and rounded to 1040; the best time before was 60 s, so the
 // result hands a new best on. The window slides down, rings for silver,
-// counts the money up and its OK button leaves for the menu with the panels
-// sliding out.
-TEST(FormMainResults, TheResultsWindowShowsTheRoundAndLeavesForTheMenu) {
+// counts the money up and its OK button leaves for the level selection with
+// the panels sliding out.
+TEST(FormMainResults, TheResultsWindowShowsTheRoundAndLeavesForTheLevelSelection) {
     TFormHarness h;
     TFormMain& f = StartRound(h, LockerLevel(goTargetFruits, 100));
     std::vector<TRoundResult> handed;
@@ -358,7 +358,7 @@ TEST(FormMainResults, TheResultsWindowShowsTheRoundAndLeavesForTheMenu) {
     EXPECT_EQ(f.Results.StageResultWindow1.Phase(), mwHiding);
     EXPECT_EQ(f.Rules.SidePanel1.Phase(), mwHiding);
     EXPECT_EQ(f.Rules.MoneyPanelMover1.Phase(), pmHiding);
-    EXPECT_GT(h.FramesUntil(gsMenu, 100), 0);
+    EXPECT_GT(h.FramesUntil(gsLevelSel, 100), 0);
 }
 
 // The medal of the round's time with its sound, and the little fairy's

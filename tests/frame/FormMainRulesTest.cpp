@@ -269,7 +269,7 @@ TEST(FormMainRules, FindFlowersIsWonWhenEveryPlanterHoldsItsFlower) {
 }
 
 // The play-again question after time up: yes starts the level again with a
-// fresh clock, no leaves for the menu.
+// fresh clock, no leaves for the level selection through the iris.
 TEST(FormMainRules, PlayAgainQuestionRestartsOrLeaves) {
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");
@@ -277,7 +277,11 @@ TEST(FormMainRules, PlayAgainQuestionRestartsOrLeaves) {
         TFormMain& f = StartRound(h, LockerLevel(goTargetFruits, 3));
         ASSERT_GT(h.FramesUntil(gsConfirmWindow, 600), 0);
         f.Confirm.ConfirmWindow1.OnHidingComplete(yes);
-        EXPECT_EQ(f.GameScene.Value(), yes ? gsObjectiveInfo : gsMenu);
+        if (!yes) {
+            EXPECT_TRUE(f.SceneTransition1.Active());
+            EXPECT_GT(h.FramesUntil(gsLevelSel, 40), 0);
+        }
+        EXPECT_EQ(f.GameScene.Value(), yes ? gsObjectiveInfo : gsLevelSel);
         if (yes) {
             EXPECT_FALSE(f.Rules.RoundOver());
             EXPECT_EQ(f.Rules.TubeTimer1.Phase(), TTubeTimer::tpHidden);

@@ -135,7 +135,47 @@ public:
         case scClickHint:
             ClickHint();
             break;
+        case scExpectDrawn: {
+            bool drawn = false;
+            for (const TDrawCall& d : FDrawn.Calls)
+                drawn = drawn || (d.Name == c.Name && (c.Count < 0 || d.PatternIndex == c.Count));
+            if (!drawn)
+                Fail(c, "the last frame drew no " + c.Name +
+                            (c.Count < 0 ? std::string() : " pattern " + std::to_string(c.Count)));
+            break;
         }
+        case scClickButton:
+        case scClickIsland:
+        case scClickDot: {
+            int x = 0, y = 0;
+            bool found = false;
+            if (c.Kind == scClickButton)
+                found = FForm.VisibleButtonCentre(c.Name, x, y);
+            else if (c.Kind == scClickIsland)
+                found = FForm.Map.IslandCentre(c.Count, x, y);
+            else
+                found = FForm.Map.DotCentre(c.Count, x, y);
+            if (!found) {
+                Fail(c, c.Kind == scClickButton ? "no visible, enabled button is drawn from " + c.Name
+                        : c.Kind == scClickIsland
+                            ? std::string("the map is not showing")
+                            : "the level selection shows no level " + std::to_string(c.Count));
+                break;
+            }
+            PointAndClick(x, y);
+            break;
+        }
+        }
+    }
+
+    // What a player does: the mouse goes there, presses and lets go.
+    void PointAndClick(int X, int Y) {
+        TScriptCommand at;
+        at.X = X;
+        at.Y = Y;
+        FForm.HandleEvent(Event(TPlatformEventKind::MouseMove, at));
+        FForm.HandleEvent(Event(TPlatformEventKind::MouseDown, at));
+        FForm.HandleEvent(Event(TPlatformEventKind::MouseUp, at));
     }
 
     // The move a player is shown: wait for the hint, at most one hint
@@ -228,7 +268,14 @@ const char* DriverUsage() {
            "  expect-file NAME         fail unless the save folder holds NAME\n"
            "  click-hint               in a round in play: wait for the board's hint (at most one\n"
            "                           hint interval of frames) and click its two tiles; with no\n"
-           "                           hint, click a hammer or multi-bubble to use it\n";
+           "                           hint, click a hammer or multi-bubble to use it\n"
+           "  click-button NAME        move to, press and release the middle of the visible, enabled\n"
+           "                           button the last frame drew from image NAME (the topmost);\n"
+           "                           fails when there is none\n"
+           "  click-island N           the same on island N (1..6) of the map; fails off the map\n"
+           "  click-dot N              the same on the dot of level N of the level selection's island;\n"
+           "                           fails when it shows no such level\n"
+           "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n";
 }
 
 bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {

@@ -124,6 +124,22 @@ bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& com
             if (!GameSceneFromName(args[1], c.Scene)) return fail("no scene is called " + args[1]);
             c.Count = DefaultWaitSceneFrames;
             if (n == 2 && (!ParseInt(args[2], c.Count) || c.Count < 0)) return fail("MAXFRAMES is a number");
+        } else if (cmd == "click-button") {
+            c.Kind = scClickButton;
+            if (n != 1) return fail("expected: click-button NAME");
+            c.Name = args[1];
+        } else if (cmd == "click-island" || cmd == "click-dot") {
+            const bool island = cmd == "click-island";
+            c.Kind = island ? scClickIsland : scClickDot;
+            const int most = island ? 6 : 30;
+            if (n != 1 || !ParseInt(args[1], c.Count) || c.Count < 1 || c.Count > most)
+                return fail("expected: " + cmd + " N, N from 1 to " + std::to_string(most));
+        } else if (cmd == "expect-drawn") {
+            c.Kind = scExpectDrawn;
+            c.Count = -1;
+            if (n < 1 || n > 2 || (n == 2 && (!ParseInt(args[2], c.Count) || c.Count < 0)))
+                return fail("expected: expect-drawn NAME [PATTERN]");
+            c.Name = args[1];
         } else if (cmd == "click-hint") {
             c.Kind = scClickHint;
             if (n != 0) return fail("expected: click-hint");

@@ -23,6 +23,10 @@ enum TScriptCommandKind {
     scWaitScene,   // wait-scene gsName [MAXFRAMES]
     scExpectFile,  // expect-file NAME (in the save folder)
     scClickHint,   // click-hint: play the move the board hints at
+    scClickButton, // click-button NAME: the visible, enabled button drawn from image NAME
+    scClickIsland, // click-island N: island N (1..6) of the map
+    scClickDot,    // click-dot N: the dot of level N (1..30) of the shown island
+    scExpectDrawn, // expect-drawn NAME [PATTERN]: the last frame drew image NAME (that pattern)
     scPlay,        // play I-LL: start a level at once, as --play does
 };
 
@@ -31,10 +35,10 @@ struct TScriptCommand {
     int Line = 0;       // 1-based line of the script
     std::string Source; // the line as written, without comment
     int X = 0, Y = 0;
-    int Count = 0; // frames; most frames to wait
+    int Count = 0; // frames; most frames to wait; the island or level to click; the pattern (-1: any)
     TMouseButton Button = mbLeft;
     std::vector<uint32_t> Keys; // key and text: the characters
-    std::string Name;           // shot and expect-file; play: the level "I-LL"
+    std::string Name; // shot and expect-file; play: the level "I-LL"; click-button, expect-drawn: the image
     TGameSceneValues Scene = gsCompanyLogos;
 };
 

@@ -64,13 +64,14 @@ void TConfirmController::ConfirmHidingComplete(bool PositiveAnswer) {
         FForm.GameScene.SetValue(gsMenu);
         if (PositiveAnswer) FForm.Close();
         break;
-    // Time is up: play the level again, or leave the round for the menu.
+    // Time is up: play the level again, or leave the round as after its
+    // results, for the level selection.
     case 0:
         if (PositiveAnswer && FForm.Round.StartLevel(FForm.Round.RoundIsland(), FForm.Round.RoundLevel()))
             FForm.Round.ShowObjectiveInfo(FForm.Round.RoundIsland(), FForm.Round.RoundLevel(),
                                           FForm.Round.RoundObjective());
         else
-            FForm.GameScene.SetValue(gsMenu);
+            FForm.Map.RoundLeft(false);
         break;
     // The players' questions: delete, the name is taken, the name is refused.
     case 2:

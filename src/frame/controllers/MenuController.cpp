@@ -52,12 +52,7 @@ void TMenuController::Create() {
     PlayButton.OnClick = [this] {
         FLeftByPlay = true;
         FForm.Profiles.ApplyDebugSwitches();
-        if (!IntroStoryShown) {
-            IntroStoryShown = true;
-            FForm.StartTransition(gsStory);
-        } else {
-            FForm.StartTransition(gsMap);
-        }
+        FForm.Map.MenuPlayPressed();
     };
     TrophiesButton.OnClick = [this] { FForm.StartTransition(gsTrophies); };
     HelpButton.OnClick = [this] { FForm.StartTransition(gsHelp); };

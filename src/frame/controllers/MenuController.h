@@ -21,7 +21,7 @@ public:
     TValueUpDown MenuTitlePulser;
     TGameButton ChangePlayerLink, PlayButton, OptionsButton, TrophiesButton, HighScoresButton, HelpButton,
         ExitButton;
-    // The opening comic has been shown; the play button goes to the map then.
+    // The opening comic has been shown (the player's first story chapter).
     bool IntroStoryShown = false;
     // The player greeted on the welcome panel.
     std::string CurrentPlayerName;

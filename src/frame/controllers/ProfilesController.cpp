@@ -284,6 +284,11 @@ void TProfilesController::ChangePlayer() {
 }
 
 std::string TProfilesController::SaveAtClose() {
+    // The list may have closed up under the loaded player (a name above it
+    // was deleted): the stored slot follows the player, so the next start
+    // loads the same one and never a neighbour.
+    const int loadedSlot = LoadedPlayerName.empty() ? 0 : NameList1.IndexOf(LoadedPlayerName);
+    if (loadedSlot > 0) FForm.Options.GameOptions1.PlayerIndex = uint8_t(loadedSlot);
     SubmitScore();
     std::string problems = SavePlayer();
     std::string error;

@@ -109,10 +109,11 @@ void TResultsController::WindowShown() {
     if (!firstBoss) VevuScoring1.Start(StageResultWindow1.X(), StageResultWindow1.Y());
 }
 
-// The window has gone up: the round is left for the menu.
+// The window has gone up: the round is left for the level selection (or the
+// map, after an island's last level).
 void TResultsController::WindowHidden() {
     ResultOKButton1.SetPosition(-999, -999);
-    FForm.StartTransition(gsMenu);
+    FForm.Map.RoundLeft(true);
 }
 
 void TResultsController::FrameStageResult() {

@@ -378,6 +378,21 @@ ARTGEN_FAMILY(LevelSelection) {
             DrawBody(cr, body, ls);
         }
     });
+    Sink.Sheet("LevelPathStone", [](cairo_t* cr, const TCell& c) {
+        // A flat stepping stone of the path between two level dots, lit from the upper left, with a
+        // soft shadow and a clear pixel round it.
+        const double cx = c.W / 2.0 - 0.5, cy = c.H / 2.0 - 0.5;
+        auto stone = [=](cairo_t* k) { EllipsePath(k, cx, cy, c.W / 2.0 - 2.5, c.H / 2.0 - 2.5); };
+        TightShadow(cr, stone, 0.6, 1.0, 1.5, 0.3);
+        TBodyStyle st;
+        st.Base = Hex(0xE8DCC0);
+        st.OutlineColor = Hex(0x8A7454);
+        st.OutlineWidth = 1.1;
+        st.RimWidth = 1.5;
+        st.ShadowAlpha = 0;
+        st.HighlightAlpha = 0.55;
+        DrawBody(cr, stone, st);
+    });
     Sink.Sheet("LevelSelDotMedal",
                [](cairo_t* cr, const TCell& c) { Medal(cr, c.W / 2, c.H / 2 + 1.5, 14, c.Index, true); });
     Sink.Sheet("LevelSelMedal",
