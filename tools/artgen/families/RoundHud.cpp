@@ -358,22 +358,39 @@ void FruitPanelPiece(cairo_t* cr, int piece, double w, double h) {
 
 void LeftDoneMark(cairo_t* cr, int done) {
     if (done) {
-        auto badge = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 7.3, 7.3); };
-        TightShadow(cr, badge, 0.4, 0.7, 1, 0.4);
+        // The game shows the badge at half opacity over the dimmed fruit, so it is bright and
+        // bold: a light lime disc in a cream ring, a thick white tick edged in dark green.
+        auto ring = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 7.9, 7.9); };
+        auto badge = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 6.3, 6.3); };
+        TightShadow(cr, ring, 0.3, 0.6, 1, 0.35);
+        TBodyStyle r;
+        r.Base = Pal::Cream;
+        r.OutlineWidth = 1.1;
+        r.RimWidth = 0;
+        r.ShadowAlpha = 0;
+        r.HighlightAlpha = 0;
+        DrawBody(cr, ring, r);
         TBodyStyle b;
-        b.Base = Hex(0x4CC83A);
-        b.OutlineWidth = 1.2;
-        b.RimWidth = 1;
+        b.Base = Hex(0x7EEA3C);
+        b.OutlineWidth = 0;
+        b.RimWidth = 0.8;
         b.ShadowAlpha = 0;
         DrawBody(cr, badge, b);
-        cairo_move_to(cr, 6, 9.7);
-        cairo_line_to(cr, 8.8, 12.8);
-        cairo_line_to(cr, 13.6, 6.6);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_set_line_width(cr, 2.2);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, 5.7, 9.4);
+            cairo_line_to(cr, 8.7, 12.6);
+            cairo_line_to(cr, 13.6, 6.2);
+            if (pass == 0) {
+                SetColor(cr, Pal::LeafDark);
+                cairo_set_line_width(cr, 4.2);
+            } else {
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_set_line_width(cr, 2.4);
+            }
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        }
     } else { // a small "times" sign in front of the count
         for (int pass = 0; pass < 2; ++pass) {
             cairo_move_to(cr, 5.8, 5.8);
