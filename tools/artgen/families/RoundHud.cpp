@@ -358,39 +358,34 @@ void FruitPanelPiece(cairo_t* cr, int piece, double w, double h) {
 
 void LeftDoneMark(cairo_t* cr, int done) {
     if (done) {
-        // The game shows the badge at half opacity over the dimmed fruit, so it is bright and
-        // bold: a light lime disc in a cream ring, a thick white tick edged in dark green.
-        auto ring = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 7.9, 7.9); };
-        auto badge = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 6.3, 6.3); };
+        // The game shows the badge at about half opacity over the dimmed fruit, where mid tones
+        // melt together, so it is built on lightness: a nearly white disc in a lime ring with a
+        // bold dark green tick, which stays light-on-dark and dark-on-light at half strength.
+        auto ring = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 8.0, 8.0); };
+        auto disc = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 6.5, 6.5); };
         TightShadow(cr, ring, 0.3, 0.6, 1, 0.35);
         TBodyStyle r;
-        r.Base = Pal::Cream;
+        r.Base = Hex(0x8EF04A);
         r.OutlineWidth = 1.1;
         r.RimWidth = 0;
         r.ShadowAlpha = 0;
         r.HighlightAlpha = 0;
         DrawBody(cr, ring, r);
         TBodyStyle b;
-        b.Base = Hex(0x7EEA3C);
+        b.Base = Hex(0xFFFDF2);
         b.OutlineWidth = 0;
-        b.RimWidth = 0.8;
+        b.RimWidth = 0.6;
         b.ShadowAlpha = 0;
-        DrawBody(cr, badge, b);
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_move_to(cr, 5.7, 9.4);
-            cairo_line_to(cr, 8.7, 12.6);
-            cairo_line_to(cr, 13.6, 6.2);
-            if (pass == 0) {
-                SetColor(cr, Pal::LeafDark);
-                cairo_set_line_width(cr, 4.2);
-            } else {
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_set_line_width(cr, 2.4);
-            }
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr);
-        }
+        b.HighlightAlpha = 0;
+        DrawBody(cr, disc, b);
+        cairo_move_to(cr, 5.9, 9.3);
+        cairo_line_to(cr, 8.7, 12.4);
+        cairo_line_to(cr, 13.4, 6.1);
+        SetColor(cr, Hex(0x1E8A1E));
+        cairo_set_line_width(cr, 2.9);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
     } else { // a small "times" sign in front of the count
         for (int pass = 0; pass < 2; ++pass) {
             cairo_move_to(cr, 5.8, 5.8);
