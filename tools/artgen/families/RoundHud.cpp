@@ -361,9 +361,9 @@ void LeftDoneMark(cairo_t* cr, int done) {
         // The game shows the badge at about half opacity over the dimmed fruit, where mid tones
         // melt together, so it is built on lightness: a nearly white disc in a lime ring with a
         // bold dark green tick, which stays light-on-dark and dark-on-light at half strength.
-        auto ring = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 8.0, 8.0); };
-        auto disc = [](cairo_t* c) { EllipsePath(c, 9.5, 9.3, 6.5, 6.5); };
-        TightShadow(cr, ring, 0.3, 0.6, 1, 0.35);
+        auto ring = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 7.6, 7.6); };
+        auto disc = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 6.2, 6.2); };
+        TightShadow(cr, ring, 0.3, 0.5, 0.8, 0.35);
         TBodyStyle r;
         r.Base = Hex(0x8EF04A);
         r.OutlineWidth = 1.1;
@@ -378,9 +378,9 @@ void LeftDoneMark(cairo_t* cr, int done) {
         b.ShadowAlpha = 0;
         b.HighlightAlpha = 0;
         DrawBody(cr, disc, b);
-        cairo_move_to(cr, 5.9, 9.3);
-        cairo_line_to(cr, 8.7, 12.4);
-        cairo_line_to(cr, 13.4, 6.1);
+        cairo_move_to(cr, 6.1, 9.6);
+        cairo_line_to(cr, 8.8, 12.5);
+        cairo_line_to(cr, 13.2, 6.5);
         SetColor(cr, Hex(0x1E8A1E));
         cairo_set_line_width(cr, 2.9);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
