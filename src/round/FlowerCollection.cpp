@@ -86,12 +86,14 @@ void TFlowerCollection::Draw() {
     const int left = PanelLeft();
     const float y = float(FY);
     if (n == 1) {
-        // A single planter has both ends: the left half of the left piece
-        // and the right half of the right piece.
+        // A single planter has both ends: the left piece up to three
+        // quarters of its width, with its tag, and the last quarter of the
+        // right piece, so the join runs through plain wood.
         const int w = VrtImgList->PatternWidth("FlowerRoot", LeftSlotWidth);
         const int h = VrtImgList->PatternHeight("FlowerRoot", 72);
-        VrtImgList->DrawClipped("FlowerRoot", TRect{0, 0, w / 2, h}, float(left), y);
-        VrtImgList->DrawClipped("FlowerRoot", TRect{2 * w + w / 2, 0, 3 * w, h}, float(left + w / 2), y);
+        const int join = w - w / 4;
+        VrtImgList->DrawClipped("FlowerRoot", TRect{0, 0, join, h}, float(left), y);
+        VrtImgList->DrawClipped("FlowerRoot", TRect{2 * w + join, 0, 3 * w, h}, float(left + join), y);
     }
     for (int k = 0; k < n && n > 1; ++k) {
         const int x = left + (k == 0 ? 0 : LeftSlotWidth + (k - 1) * MiddleSlotWidth);

@@ -185,11 +185,16 @@ void TFruitGather::Draw() {
             VrtImgList->Draw("FruitPanel", float(left), y, piece);
             const float fx = float(content + FruitX), fy = y + float(FruitY);
             if (slot.PulsePhase != 0) {
-                // The lit-up fruit grows about its middle.
-                const float scale = float(slot.PulseSize / std::max(1, MinPulsingSize));
-                VrtImgList->DrawSmooth("PulsingFruits", fx + (GatherFruitSize - OrigPulsingFruitWidth) / 2.0f,
-                                       fy + (GatherFruitSize - OrigPulsingFruitHeight) / 2.0f, 0, 0.5f, 0.5f,
-                                       scale, scale, 255, 255, 255, 255, s - 1);
+                // The lit-up fruit grows about its middle from its original
+                // size. The picture is painted at its largest shown size, so
+                // the scale is taken from the picture's own size.
+                const float grow = float(slot.PulseSize / std::max(1, MinPulsingSize));
+                const int pw = VrtImgList->PatternWidth("PulsingFruits", OrigPulsingFruitWidth);
+                const int ph = VrtImgList->PatternHeight("PulsingFruits", OrigPulsingFruitHeight);
+                VrtImgList->DrawSmooth(
+                    "PulsingFruits", fx + (GatherFruitSize - pw) / 2.0f, fy + (GatherFruitSize - ph) / 2.0f,
+                    0, 0.5f, 0.5f, grow * float(OrigPulsingFruitWidth) / float(std::max(1, pw)),
+                    grow * float(OrigPulsingFruitHeight) / float(std::max(1, ph)), 255, 255, 255, 255, s - 1);
             } else {
                 VrtImgList->DrawRGBA("FruitGather", fx, fy, 0, 0, 0, 1, 1, 255, 255, 255,
                                      slot.Counter == 0 ? 80 : 255, s - 1, 0);

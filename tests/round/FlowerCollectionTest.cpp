@@ -106,8 +106,8 @@ TEST(FlowerCollection, DrawsItsPlantersAndTheRootedFlowers) {
     EXPECT_EQ(c3.X, left + 145 + 30);
     EXPECT_EQ(c3.Y, -5 + 30);
 
-    // One planter: both rounded ends, the left half of the left piece and
-    // the right half of the right piece side by side.
+    // One planter: both rounded ends, the left piece with its tag up to
+    // three quarters of the width and the last quarter of the right piece.
     fc.FlowerSlots = 1;
     log.SetPatternSize("FlowerRoot", 77, 72);
     log.Clear();
@@ -118,9 +118,9 @@ TEST(FlowerCollection, DrawsItsPlantersAndTheRootedFlowers) {
     EXPECT_EQ(roots[0].Kind, dkDrawClipped);
     EXPECT_EQ(roots[0].X, one);
     EXPECT_EQ(roots[0].Source.Left, 0);
-    EXPECT_EQ(roots[0].Source.Right, 38);
-    EXPECT_EQ(roots[1].X, one + 38);
-    EXPECT_EQ(roots[1].Source.Left, 2 * 77 + 38);
+    EXPECT_EQ(roots[0].Source.Right, 58);
+    EXPECT_EQ(roots[1].X, one + 58);
+    EXPECT_EQ(roots[1].Source.Left, 2 * 77 + 58);
     EXPECT_EQ(roots[1].Source.Right, 3 * 77);
 
     fc.FlowerSlots = 0;

@@ -189,6 +189,15 @@ TEST(FruitGather, DrawsOnlyTheActiveSlotsCentredOnItsPosition) {
     EXPECT_EQ(pulsing[0].PatternIndex, 2);
     EXPECT_EQ(pulsing[0].X, left + 124 + 12);
     EXPECT_EQ(pulsing[0].PivotX, 0.5f);
+    // Painted larger (75 px), the lit-up fruit stays centred on the slot and
+    // is drawn smaller, so it shows at the same size.
+    log.SetPatternSize("PulsingFruits", 75, 75);
+    log.Clear();
+    g.UpdateAndDraw();
+    pulsing = log.CallsOf("PulsingFruits");
+    ASSERT_EQ(pulsing.size(), 1u);
+    EXPECT_FLOAT_EQ(pulsing[0].X, left + 124 + 12 - 12.5f);
+    EXPECT_FLOAT_EQ(pulsing[0].ScaleX, float(g.PulseSize(3) / 30 * 50 / 75));
     auto marks = log.CallsOf("FruitGatherLeftDone");
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0].PatternIndex, 0);

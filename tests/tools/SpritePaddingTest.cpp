@@ -33,10 +33,9 @@ struct TPaddingException {
 
 const TPaddingException PaddingExceptions[] = {
     // Pieces laid edge to edge: the fruit gather panel's slots (which also hang from the screen's
-    // top edge), the three flower planters, the waves riding along the shuffle liquid.
+    // top edge), the three flower planters (the left one fills its whole width, up to the next).
     {"FruitPanel", "LTR"},
-    {"FlowerRoot", "L"},
-    {"ShuffleWave", "LRB"},
+    {"FlowerRoot", "LR"},
     // Fills revealed through a clip rectangle by a meter's current value, their cut edge being the
     // meter's level: the loading bar, the volume bar, the timer and progress tubes, the shuffle
     // liquid. Their frames (drawn over them) hide the other edges.

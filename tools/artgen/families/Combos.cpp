@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 #include "core/Style.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,9 +34,9 @@ void Shine(cairo_t* cr, double w, double h) {
     cairo_pattern_destroy(core);
 }
 
-TTextStyle Caption(double px, TColor top, TColor bottom) {
+TTextStyle Caption(double px, TColor top, TColor bottom, const std::string& face = LetterFace) {
     TTextStyle ts;
-    ts.Font = LetterFace + " " + std::to_string(px);
+    ts.Font = face + " " + std::to_string(px);
     ts.Fill = top;
     ts.FillBottom = bottom;
     ts.OutlineWidth = 3.2;
@@ -43,13 +44,14 @@ TTextStyle Caption(double px, TColor top, TColor bottom) {
     return ts;
 }
 
-// Sets the caption at the largest size up to `px` that fits the cell.
-void Fit(cairo_t* cr, const std::string& text, double w, double h, double px, TColor top, TColor bottom) {
+// Sets the caption at the largest size up to `px` whose letters span at most `maxW` px of the cell.
+void Fit(cairo_t* cr, const std::string& text, double w, double h, double px, TColor top, TColor bottom,
+         double maxW, const std::string& face = LetterFace) {
     for (double size = px; size > 6; size -= 1) {
-        TTextStyle ts = Caption(size, top, bottom);
+        TTextStyle ts = Caption(size, top, bottom, face);
         double tw, th;
         MeasureText(cr, text, ts, tw, th);
-        if (tw + 10 <= w && th <= h + 4) {
+        if (tw + 10 <= std::min(w, maxW) && th <= h + 4) {
             DrawText(cr, text, w / 2, h / 2, ts);
             return;
         }
@@ -67,11 +69,18 @@ ARTGEN_FAMILY(Combos) {
                                        Hex(0xFFE0A0)};
         static const TColor bottoms[5] = {Hex(0xFFB020), Hex(0x4CC83A), Hex(0x2A9AF0), Hex(0xE040B0),
                                           Hex(0xFF6A2A)};
-        Fit(cr, GameText("Combos.txt", keys[c.Index], texts[c.Index]), c.W, c.H, c.Index < 4 ? 34 : 28,
-            tops[c.Index], bottoms[c.Index]);
+        // A side pop-up's caption is shown at 0.72, swelling to 0.9 as it lands, 12 px off its
+        // fruit towards the board: the double match's caption, the widest, is set narrow and at
+        // most 134 px wide, so beside the board's right edge it stays clear of the timer tube.
+        if (c.Index < 4)
+            Fit(cr, GameText("Combos.txt", keys[c.Index], texts[c.Index]), c.W, c.H, 34, tops[c.Index],
+                bottoms[c.Index], c.W);
+        else
+            Fit(cr, GameText("Combos.txt", keys[c.Index], texts[c.Index]), c.W, c.H, 30, tops[c.Index],
+                bottoms[c.Index], 134, "PT Sans Narrow Bold");
     });
     Sink.Sheet("ComboTextFruitRain", [](cairo_t* cr, const TCell& c) {
         Fit(cr, GameText("Combos.txt", "FruitRain", "Фруктовый дождь!"), c.W, c.H, 30, Hex(0xFFFFB0),
-            Hex(0xFF7A2A));
+            Hex(0xFF7A2A), c.W);
     });
 }

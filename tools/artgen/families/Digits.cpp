@@ -75,8 +75,10 @@ ARTGEN_FAMILY(Digits) {
     Sheet(Sink, "FruitGatherNumber", 19, lime, green, 2.0);
     BlurSheet(Sink, "FruitGatherNumberBlur", 19, lime, green, 2.0);
     Sheet(Sink, "LevelInfoDigit", 17, white, cream, 1.8);
-    // Floating money: ten digits and a plus sign, golden.
-    TTextStyle money = DigitStyle(22, Hex(0xFFF6C0), Hex(0xFFB21A), 2.2);
+    // Floating money: ten digits and a plus sign, golden. Rounds show it at 0.7 over the busy
+    // board, so the digits fill their cell, the gold is deep and the Ink outline thick enough to
+    // stay about 2 px wide there.
+    TTextStyle money = DigitStyle(27, Hex(0xFFF27A), Hex(0xFF8C00), 3.0);
     Sink.Sheet("MoneyEffect", [money](cairo_t* cr, const TCell& c) {
         Digit(cr, c.Index < 10 ? std::to_string(c.Index) : std::string("+"), c.W, c.H, money);
     });

@@ -178,11 +178,14 @@ void SlotMarker(cairo_t* cr, double x, double earth, uint64_t seed) {
 }
 
 // Planter slots: a wooden trough with dark earth; piece 0 has the left end, 2 the right end and
-// 1 is the middle. Slots advance by 71 px, so pieces 0 and 1 end at 71 px (the rest is left
-// empty for the next piece) and nothing in the wood changes along a piece: a vertical gradient,
-// level seams, no shading or outline where two pieces meet.
+// 1 is the middle. The game lays the next piece 77 px after the left piece and 71 px after a
+// middle one, so piece 0 ends at 77 px and piece 1 at 71 px (the rest is left empty for the next
+// piece), and nothing in the wood changes along a piece: a vertical gradient, level seams, no
+// shading or outline where two pieces meet. A lone planter is piece 0 up to three quarters of
+// the width and piece 2 from there: both tags stand left of that join, so it runs through plain
+// wood and grass.
 void Planter(cairo_t* cr, int piece, double w, double h) {
-    const double advance = 71;
+    const double advance = piece == 0 ? 77 : 71;
     double x0 = piece == 0 ? 4 : -6, x1 = piece == 2 ? w - 4 : w + 6;
     double top = h * 0.55, bottom = h - 7;
     double rl = piece == 0 ? 8 : 0, rr = piece == 2 ? 8 : 0;

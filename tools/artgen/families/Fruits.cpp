@@ -30,16 +30,17 @@ ARTGEN_FAMILY(Fruits) {
         else
             DrawSpiderIcon(cr, 25, 25, 40);
     });
-    // The same, lit up with a golden halo: shown when a slot reminds the player of itself.
+    // The same, lit up with a golden halo: shown when a slot reminds the player of itself. The
+    // game grows it from 50 to 75 px, so it is painted at 75 px and drawn smaller.
     Sink.Sheet("PulsingFruits", [](cairo_t* cr, const TCell& c) {
-        RadialGlow(cr, 25, 25, 15, 23.5, WithAlpha(Hex(0xFFF0A0), 0.95));
+        RadialGlow(cr, 37.5, 37.5, 22.5, 35.5, WithAlpha(Hex(0xFFF0A0), 0.95));
         TFruitPose p;
         p.Brightness = 0.12;
         if (c.Index < 6)
-            DrawFruit(cr, c.Index + 1, 25, 23.5, 41, p);
+            DrawFruit(cr, c.Index + 1, 37.5, 35.25, 61.5, p);
         else
-            DrawSpiderIcon(cr, 25, 25, 41);
-        Sparkle(cr, 39, 10, 7, 0.9);
+            DrawSpiderIcon(cr, 37.5, 37.5, 61.5);
+        Sparkle(cr, 58.5, 15, 10.5, 0.9);
     });
     Sink.Sheet("ComboFruit", [](cairo_t* cr, const TCell& c) { DrawFruit(cr, c.Index + 1, 30, 28.5, 50); });
 }

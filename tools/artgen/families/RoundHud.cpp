@@ -358,19 +358,31 @@ void FruitPanelPiece(cairo_t* cr, int piece, double w, double h) {
 
 void LeftDoneMark(cairo_t* cr, int done) {
     if (done) {
-        auto badge = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 7.3, 7.3); };
-        TightShadow(cr, badge, 0.4, 0.7, 1, 0.4);
+        // The game shows the badge at about half opacity over the dimmed fruit, where mid tones
+        // melt together, so it is built on lightness: a nearly white disc in a lime ring with a
+        // bold dark green tick, which stays light-on-dark and dark-on-light at half strength.
+        auto ring = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 7.6, 7.6); };
+        auto disc = [](cairo_t* c) { EllipsePath(c, 9.5, 9.5, 6.2, 6.2); };
+        TightShadow(cr, ring, 0.3, 0.5, 0.8, 0.35);
+        TBodyStyle r;
+        r.Base = Hex(0x8EF04A);
+        r.OutlineWidth = 1.1;
+        r.RimWidth = 0;
+        r.ShadowAlpha = 0;
+        r.HighlightAlpha = 0;
+        DrawBody(cr, ring, r);
         TBodyStyle b;
-        b.Base = Hex(0x4CC83A);
-        b.OutlineWidth = 1.2;
-        b.RimWidth = 1;
+        b.Base = Hex(0xFFFDF2);
+        b.OutlineWidth = 0;
+        b.RimWidth = 0.6;
         b.ShadowAlpha = 0;
-        DrawBody(cr, badge, b);
-        cairo_move_to(cr, 6, 9.7);
-        cairo_line_to(cr, 8.8, 12.8);
-        cairo_line_to(cr, 13.6, 6.6);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_set_line_width(cr, 2.2);
+        b.HighlightAlpha = 0;
+        DrawBody(cr, disc, b);
+        cairo_move_to(cr, 6.1, 9.6);
+        cairo_line_to(cr, 8.8, 12.5);
+        cairo_line_to(cr, 13.2, 6.5);
+        SetColor(cr, Hex(0x1E8A1E));
+        cairo_set_line_width(cr, 2.9);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);

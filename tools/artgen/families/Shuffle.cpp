@@ -132,21 +132,45 @@ void Cover(cairo_t* cr, int frame) {
     if (frame) Sparkle(cr, OrbX - 22, OrbY + 8, 5, 0.8);
 }
 
+// A wave riding the liquid's surface. Three of them overlap along the surface, so each fades out
+// towards both ends (no hard vertical edge where one ends or meets the glass) and its light band
+// fades down into the liquid; the pattern's 1-px border stays clear.
 void Wave(cairo_t* cr, int frame, double w, double h) {
     double ph = frame * 2 * M_PI / 6;
+    auto crest = [=](double x) {
+        return h * 0.55 - 3.2 * std::sin(x / w * 2 * M_PI + ph) * std::sin(x / w * M_PI);
+    };
+    cairo_push_group(cr);
     cairo_move_to(cr, 0, h);
-    for (double x = 0; x <= w; x += 1)
-        cairo_line_to(cr, x, h * 0.55 - 3.2 * std::sin(x / w * 2 * M_PI + ph) * std::sin(x / w * M_PI));
+    for (double x = 0; x <= w; x += 1) cairo_line_to(cr, x, crest(x));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 0.98, 0.6, 0.98, 0.9);
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, h * 0.25, 0, h - 1);
+    cairo_pattern_add_color_stop_rgba(band, 0, 0.98, 0.6, 0.98, 0.9);
+    cairo_pattern_add_color_stop_rgba(band, 0.45, 0.98, 0.6, 0.98, 0.6);
+    cairo_pattern_add_color_stop_rgba(band, 1, 0.98, 0.6, 0.98, 0);
+    cairo_set_source(cr, band);
     cairo_fill(cr);
-    cairo_move_to(cr, 0, h * 0.55);
-    for (double x = 0; x <= w; x += 1)
-        cairo_line_to(cr, x, h * 0.55 - 3.2 * std::sin(x / w * 2 * M_PI + ph) * std::sin(x / w * M_PI));
+    cairo_pattern_destroy(band);
+    cairo_move_to(cr, 0, crest(0));
+    for (double x = 0; x <= w; x += 1) cairo_line_to(cr, x, crest(x));
     cairo_set_source_rgba(cr, 1, 0.92, 1, 0.95);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
+    // the soft ends
+    cairo_pattern_t* ends = cairo_pattern_create_linear(1, 0, w - 1, 0);
+    const double fade = 9 / (w - 2);
+    cairo_pattern_add_color_stop_rgba(ends, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(ends, fade, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(ends, 1 - fade, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(ends, 1, 0, 0, 0, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(cr, ends);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+    cairo_fill(cr);
 }
 
 } // namespace

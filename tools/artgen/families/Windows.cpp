@@ -12,7 +12,7 @@
 //   InGameMenuWindow 250x414 buttons at +(71, 124 + 51 i) and +(71, 347), centred: 250 = 2*71 + 108
 //   ConfirmWindow 330x160    buttons at +(55,102) and +(178,102), 40 high
 //   HighScoreLine 238x20     drawn at +(49, 41 + 34 i); the line lies at its foot, between two rows
-//   Paused 116x48            drawn at (387,258): centred over the board (x 215..675)
+//   Paused 116x48            drawn at (387,258): centred over the board (x 215..675), a plaque
 
 #include "core/Registry.h"
 #include "core/Style.h"
@@ -167,10 +167,23 @@ ARTGEN_FAMILY(MenuWindows) {
         cairo_restore(cr);
         for (int i = 0; i < 3; ++i) Sparkle(cr, c.W * (0.3 + 0.2 * i), 16, 2.6, 0.6);
     });
+    // The pause caption on a small wooden plaque, so it does not float alone over the landscape:
+    // the plaque fills the cell but for its shadow (down and right) and the clear border.
     Sink.Sheet("Paused", [](cairo_t* cr, const TCell& c) {
-        TTextStyle ts = CaptionStyle(3);
+        const double x = 2.5, y = 2, w = c.W - 8, h = c.H - 8;
+        Plaque(cr, x, y, w, h, 11);
+        // a carved groove just inside the rim
+        RoundedRectPath(cr, x + 4.5, y + 4.5, w - 9, h - 9, 7);
+        cairo_set_source_rgba(cr, 0.24, 0.11, 0.04, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        RoundedRectPath(cr, x + 5.2, y + 5.4, w - 9, h - 9, 7);
+        SetColor(cr, WithAlpha(Pal::WoodLight, 0.35));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        TTextStyle ts = CaptionStyle(2.6);
         ts.FillBottom = Pal::Gold;
-        FitText(cr, "Пауза", c.W / 2, c.H / 2, c.W - 6, c.H - 6, 34, ts, LetterFace);
+        FitText(cr, "Пауза", x + w / 2, y + h / 2, w - 20, h - 8, 30, ts, LetterFace);
     });
     // The darkener's field: drawn scaled 2 x 2 over the whole screen with a changing alpha.
     Sink.Sheet("BlackRect", [](cairo_t* cr, const TCell&) {
