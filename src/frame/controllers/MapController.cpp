@@ -180,6 +180,8 @@ void TMapController::EnterSelectedIsland() {
 
 void TMapController::StartLevel(int Island, int Level) {
     if (FLevelStarting || !FForm.Round.StartLevel(Island, Level)) return;
+    // The backgrounds of the other islands' rounds go.
+    FForm.Media.ImageLoader1.FreeGameBackgroundsExcept(Island);
     FLevelStarting = true;
     FForm.StartTransition(gsObjectiveInfo);
 }
