@@ -90,7 +90,10 @@ TEST(FormMainMap, LevelsAreTheLevelFilesThatRead) {
 TEST(FormMainMap, ANewPlayerGoesFromPlayStraightIntoTheFirstLevel) {
     TMapForm h;
     h.Picture("Images/LateLoad/MapBG.jpg", 80, 60);
+    h.Picture("Images/LateLoad/GameBG2.jpg", 80, 60);
     TFormMain& f = h.Make();
+    f.Media.ImageLoader1.DrawBackground("GameBG2", 0, 0);
+    ASSERT_NE(h.Images.Find("GameBG2"), nullptr);
     h.PlayFromMenu();
     EXPECT_NE(h.Images.Find("MapBG"), nullptr);
     EXPECT_FALSE(f.Menu.IntroStoryShown);
@@ -106,8 +109,9 @@ TEST(FormMainMap, ANewPlayerGoesFromPlayStraightIntoTheFirstLevel) {
     EXPECT_EQ(f.Round.ObjectiveInfo1.Phase(), 1);
     EXPECT_EQ(h.Record().IslandsEntered[0], 1);
     EXPECT_EQ(h.Record().LastIsland, 1);
-    // The map's background went with the map.
+    // The map's background went with the map, another island's round background with the level start.
     EXPECT_EQ(h.Images.Find("MapBG"), nullptr);
+    EXPECT_EQ(h.Images.Find("GameBG2"), nullptr);
 }
 
 // Once a level of island 1 is won the island opens on its level selection,

@@ -53,9 +53,6 @@ void TMapController::Create() {
     MapComment1.CenterAdjustX = 10;
     MapComment1.CenterAdjustY = -170;
 
-    LevelSelClouds1.VrtImgList = images;
-    LevelSelClouds1.Add(1, 520, 40, 0.2f, 230);
-    LevelSelClouds1.Add(0, 90, 95, 0.12f, 200);
     ApplyPanelLayout(MapMoneyPanelMover1, plMoneyMapIsland);
     ApplyPanelLayout(MapCornerLeftMover1, plCornerLeft);
     ApplyPanelLayout(MapCornerRightMover1, plCornerRight);
@@ -180,6 +177,8 @@ void TMapController::EnterSelectedIsland() {
 
 void TMapController::StartLevel(int Island, int Level) {
     if (FLevelStarting || !FForm.Round.StartLevel(Island, Level)) return;
+    // The backgrounds of the other islands' rounds go.
+    FForm.Media.ImageLoader1.FreeGameBackgroundsExcept(Island);
     FLevelStarting = true;
     FForm.StartTransition(gsObjectiveInfo);
 }
@@ -328,7 +327,6 @@ void TMapController::FrameLevelSel() {
          {&IslandLogoMover1, &LevelSelCornerLeftMover1, &LevelSelCornerRightMover1, &ShortcutPanelMover1})
         m->Update();
     FForm.Media.ImageLoader1.DrawBackground("LevelSelBG", 0, 0);
-    LevelSelClouds1.UpdateAndDraw();
     images.Draw("LevelSelBGTop", 0, 0, 0);
     LevelDots1.UpdateAndDraw();
     images.Draw("IslandLogo", float(IslandLogoMover1.X()), float(IslandLogoMover1.Y()),

@@ -8,7 +8,6 @@
 // they change goes straight back into it.
 
 #include "effects/MedalShine.h"
-#include "effects/MovingClouds.h"
 #include "engine/GameTypes.h"
 #include "frame/GameScene.h"
 #include "progress/LevelDots.h"
@@ -34,8 +33,6 @@ public:
     TMedalShine LevelMedalShine1;
     // The announcement of a newly opened island on the map.
     TGameComment MapComment1;
-    // Clouds drifting across the level selection's sky.
-    TMovingClouds LevelSelClouds1;
     // The map's money panel and corner panels; the level selection's island
     // logo, corner panels and the garden shortcut.
     TPanelMover MapMoneyPanelMover1, MapCornerLeftMover1, MapCornerRightMover1;

@@ -60,14 +60,38 @@ struct TIslandLook {
 void Ground(cairo_t* cr, double w, double h, double groundH, const TIslandLook& look) {
     double cx = w / 2, cy = h - groundH / 2 - 6, rx = w / 2 - 10, ry = groundH / 2 - 4;
     auto shore = [=](cairo_t* k) { BlobPath(k, cx, cy, rx, ry, 0.08, look.Seed); };
-    // the shallows round the beach fade out 7 px off it, inside the picture
-    TightGlow(cr, shore, Hex(0x9FF5E8, 0.55), 7, 0.8);
+    auto bank = [=](cairo_t* k) { BlobPath(k, cx, cy + 3, rx, ry - 1, 0.08, look.Seed); };
+    // the shallows round the beach fade out 4 px off it, inside the picture
+    TightGlow(cr, bank, Hex(0x9FF5E8, 0.55), 4, 0.8);
+    // The beach's wet front bank, below its dry top: the island stands out of the water.
+    TBodyStyle wet;
+    wet.Base = Darker(Pal::Sand, 0.3);
+    wet.OutlineWidth = 1.8;
+    wet.RimWidth = 0;
+    wet.HighlightAlpha = 0;
+    wet.ShadowAlpha = 0;
+    DrawBody(cr, bank, wet);
     TBodyStyle sand;
     sand.Base = Pal::Sand;
     sand.OutlineWidth = 1.8;
     sand.RimWidth = 2;
     sand.HighlightAlpha = 0.3;
     DrawBody(cr, shore, sand);
+    // Ripples and grains in the sand.
+    {
+        TRng grain(look.Seed + 21);
+        cairo_save(cr);
+        shore(cr);
+        cairo_clip(cr);
+        for (int i = 0; i < 26; ++i) {
+            const double a = grain.Range(0, 2 * M_PI), d = grain.Range(0.82, 0.97);
+            cairo_arc(cr, cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, grain.Range(0.6, 1.2), 0,
+                      2 * M_PI);
+            SetColor(cr, WithAlpha(Darker(Pal::Sand, 0.35), 0.55));
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
     auto grass = [=](cairo_t* k) {
         BlobPath(k, cx, cy - ry * 0.12, rx * 0.84, ry * 0.74, 0.1, look.Seed + 7);
     };
@@ -79,6 +103,23 @@ void Ground(cairo_t* cr, double w, double h, double groundH, const TIslandLook& 
     gs.ShadowAlpha = 0.25;
     gs.HighlightAlpha = 0.35;
     DrawBody(cr, grass, gs);
+    // Sunlit and shaded patches in the grass.
+    {
+        TRng patch(look.Seed + 5);
+        cairo_save(cr);
+        grass(cr);
+        cairo_clip(cr);
+        for (int i = 0; i < 7; ++i) {
+            const double a = patch.Range(0, 2 * M_PI), d = patch.Range(0.1, 0.7);
+            const double px = cx + std::cos(a) * rx * 0.8 * d,
+                         py = cy - ry * 0.12 + std::sin(a) * ry * 0.7 * d;
+            const bool lit = i % 2 == 0;
+            RadialGlow(cr, px, py, 0, patch.Range(8, 16),
+                       lit ? WithAlpha(Lighter(look.Grass, 0.5), 0.35)
+                           : WithAlpha(Darker(look.Grass, 0.4), 0.25));
+        }
+        cairo_restore(cr);
+    }
     // Tufts on the grass.
     TRng rng(look.Seed + 3);
     for (int i = 0; i < 10; ++i) {
@@ -155,31 +196,83 @@ void Island(cairo_t* cr, const TCell& c, int n) {
         Bush(cr, 70, 135, 16, 4, Pal::Leaf, Pal::Coral, 3);
         break;
     }
-    case 2: { // Rainbow: soft hills under a rainbow.
+    case 2: { // Rainbow: a rainbow over soft hills, a pond that mirrors it, round trees and flowers.
         Ground(cr, w, h, 100, {Hex(0x8ADB5A), 12});
         static const uint32_t bands[6] = {0xFF5A5A, 0xFF9F3A, 0xFFE04A, 0x6ED84A, 0x4AA8F0, 0x9A6AE8};
+        const double rcx = 100, rcy = 100;
         for (int i = 0; i < 6; ++i) {
-            double r = 78 - i * 6;
             cairo_new_path(cr);
-            cairo_arc(cr, 100, 108, r, M_PI, 2 * M_PI);
-            SetColor(cr, WithAlpha(Hex(bands[i]), 0.9));
-            cairo_set_line_width(cr, 6);
+            cairo_arc(cr, rcx, rcy, 70 - i * 5.5, M_PI, 2 * M_PI);
+            SetColor(cr, WithAlpha(Hex(bands[i]), 0.92));
+            cairo_set_line_width(cr, 5.6);
             cairo_stroke(cr);
         }
+        // A soft shine along the bow, and its outline.
         cairo_new_path(cr);
-        cairo_arc(cr, 100, 108, 81, M_PI, 2 * M_PI);
+        cairo_arc(cr, rcx, rcy, 66, M_PI * 1.1, M_PI * 1.45);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, rcx, rcy, 73, M_PI, 2 * M_PI);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 100, 108, 45, M_PI, 2 * M_PI);
+        cairo_arc(cr, rcx, rcy, 39.5, M_PI, 2 * M_PI);
         SetColor(cr, WithAlpha(Pal::Ink, 0.5));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
-        Hill(cr, 62, 116, 80, 40, Hex(0x9BE05A));
-        Hill(cr, 132, 118, 90, 46, Hex(0x7ED04E));
-        Cloud(cr, 30, 104, 40, 20, 5);
-        Cloud(cr, 172, 104, 40, 20, 6);
+        // Hills behind, the rainbow's feet in two clouds.
+        Hill(cr, 74, 104, 70, 30, Hex(0x9BE05A));
+        Hill(cr, 128, 106, 76, 34, Hex(0x7ED04E));
+        Cloud(cr, 32, 98, 38, 18, 5);
+        Cloud(cr, 168, 98, 38, 18, 9);
+        // The pond in front, the bow's colours in its water.
+        auto pond = [](cairo_t* k) { EllipsePath(k, 78, 122, 22, 8); };
+        TBodyStyle water;
+        water.Base = Hex(0x5CC6E8);
+        water.OutlineColor = Darker(Hex(0x3A8AB0), 0.3);
+        water.OutlineWidth = 1.3;
+        water.RimWidth = 2;
+        water.ShadowAlpha = 0;
+        water.HighlightAlpha = 0.6;
+        DrawBody(cr, pond, water);
+        cairo_save(cr);
+        pond(cr);
+        cairo_clip(cr);
+        for (int i = 0; i < 6; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, 78, 112, 16 - i * 1.6, 0.15 * M_PI, 0.85 * M_PI);
+            SetColor(cr, WithAlpha(Hex(bands[i]), 0.4));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        // Two round trees on the right, with a few fruits.
+        for (int t = 0; t < 2; ++t) {
+            const double tx = 136 + t * 22, ty = 116 + t * 6, tr = 11 - t * 2;
+            auto trunk = [=](cairo_t* k) { RoundedRectPath(k, tx - 2, ty - 2, 4, 11, 1.5); };
+            DrawBody(cr, trunk, TBodyStyle{Hex(0xA0683A)});
+            auto crown = [=](cairo_t* k) { EllipsePath(k, tx, ty - tr * 0.6, tr, tr * 0.9); };
+            TBodyStyle leaf;
+            leaf.Base = t ? Hex(0x4DB848) : Hex(0x5CC63E);
+            leaf.OutlineColor = Darker(Pal::LeafDark, 0.3);
+            leaf.OutlineWidth = 1.4;
+            DrawBody(cr, crown, leaf);
+            for (int f = 0; f < 3; ++f) {
+                cairo_arc(cr, tx - tr * 0.45 + f * tr * 0.45, ty - tr * 0.6 + (f % 2 ? -3 : 2), 1.6, 0,
+                          2 * M_PI);
+                SetColor(cr, Hex(bands[(t * 3 + f) % 6]));
+                cairo_fill(cr);
+            }
+        }
+        // Flowers in the bow's colours along the shore.
+        for (int i = 0; i < 9; ++i) {
+            const double fx = 36 + i * 15 + rng.Range(-3, 3), fy = 132 + (i % 3) * 2.5 + rng.Range(-1, 1);
+            if (fx > 56 && fx < 100 && fy < 131) continue;
+            Flower(cr, fx, fy, rng.Range(3.2, 4.4), Hex(bands[i % 6]), 5, rng.Range(0, 1));
+        }
         break;
     }
-    case 3: { // Jungle: a rocky peak with a waterfall over a dense canopy of palms and trees.
+    case 3: { // Jungle: a rocky peak with a waterfall into a pool, over a dense canopy of palms and trees.
         Ground(cr, w, h, 90, {Hex(0x2E8C34), 13});
         auto peak = [](cairo_t* k) {
             cairo_move_to(k, 46, 80);
@@ -189,12 +282,40 @@ void Island(cairo_t* cr, const TCell& c, int n) {
             cairo_close_path(k);
         };
         TBodyStyle rock;
-        rock.Base = Hex(0x8A8478);
+        rock.Base = Hex(0x9A9286);
         rock.RimWidth = 3;
         DrawBody(cr, peak, rock);
-        // Moss on the peak and the waterfall down its face.
+        cairo_save(cr);
+        peak(cr);
+        cairo_clip(cr);
+        // The shaded side away from the light, and ledges across the rock.
+        cairo_move_to(cr, 82, 12);
+        cairo_curve_to(cr, 86, 40, 92, 60, 100, 82);
+        cairo_line_to(cr, 130, 82);
+        cairo_line_to(cr, 100, 10);
+        cairo_close_path(cr);
+        SetColor(cr, WithAlpha(Darker(Hex(0x9A9286), 0.45), 0.6));
+        cairo_fill(cr);
+        for (int i = 0; i < 4; ++i) {
+            const double ly = 34 + i * 12;
+            cairo_move_to(cr, 58 + i * 2, ly + 4);
+            cairo_curve_to(cr, 70, ly, 96, ly + 5, 112 - i * 2, ly + 1);
+            SetColor(cr, WithAlpha(Darker(Hex(0x9A9286), 0.55), 0.5));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        // Moss on the peak and the waterfall down its face into a pool.
         for (int i = 0; i < 5; ++i)
             Leaf(cr, 62 + i * 12, 46 + (i % 2) * 10, -M_PI / 2 + (i - 2) * 0.5, 12, Pal::Leaf);
+        auto pool = [](cairo_t* k) { EllipsePath(k, 86, 88, 14, 5); };
+        TBodyStyle water;
+        water.Base = Hex(0x4AB8D8);
+        water.OutlineWidth = 1.2;
+        water.RimWidth = 1.5;
+        water.ShadowAlpha = 0;
+        water.HighlightAlpha = 0.5;
+        DrawBody(cr, pool, water);
         cairo_move_to(cr, 84, 22);
         cairo_curve_to(cr, 86, 48, 82, 62, 86, 86);
         cairo_set_source_rgba(cr, 0.85, 0.97, 1, 0.95);
@@ -205,11 +326,16 @@ void Island(cairo_t* cr, const TCell& c, int n) {
         cairo_set_source_rgba(cr, 0.5, 0.8, 0.95, 0.8);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+        for (double sx : {78.0, 86.0, 94.0}) Sparkle(cr, sx, 86 + (sx == 86 ? -3 : 0), 2.2, 0.9);
         Palm(cr, 42, 98, 40, 56, 36, 31);
         Palm(cr, 130, 100, 132, 58, 34, 32);
-        for (int i = 0; i < 8; ++i)
-            Bush(cr, 30 + i * 16 + rng.Range(-3, 3), 96 + (i % 2) * 7, rng.Range(13, 17), rng.NextU64(),
-                 Mix(Hex(0x2F9A38), Hex(0x1F7A2A), rng.Next()), Hex(0xFF6F5E), i % 3 == 0 ? 1 : 0);
+        // The canopy: two tones of leaves, lit from the upper left, and a few red blossoms.
+        for (int i = 0; i < 8; ++i) {
+            const double bx = 30 + i * 16 + rng.Range(-3, 3), by = 96 + (i % 2) * 7;
+            Bush(cr, bx, by, rng.Range(13, 17), rng.NextU64(), Mix(Hex(0x3FAE45), Hex(0x1F7A2A), rng.Next()),
+                 Hex(0xFF6F5E), i % 3 == 0 ? 1 : 0);
+            Highlight(cr, bx - 5, by - 6, 5, 2.5, -0.5, 0.35);
+        }
         break;
     }
     case 4: { // Flower meadow.
@@ -227,29 +353,115 @@ void Island(cairo_t* cr, const TCell& c, int n) {
         Flower(cr, 90, 58, 17, Hex(0xFF5C8A), 6, 0.2);
         break;
     }
-    case 5: { // Fantasia: crystal spires and a tower under sparkles.
-        Ground(cr, w, h, 120, {Hex(0x8E7BE0), 15});
+    case 5: { // Fantasia: a wizard's tower among crystal spires, a glowing pool and toadstools.
+        Ground(cr, w, h, 120, {Hex(0x9A86E8), 15});
+        // A soft shimmer over the enchanted ground.
+        for (int i = 0; i < 5; ++i)
+            RadialGlow(cr, rng.Range(40, 160), rng.Range(140, 185), 0, rng.Range(10, 18),
+                       WithAlpha(Hex(0xFFF0FF), 0.35));
+        auto pool = [](cairo_t* k) { EllipsePath(k, 146, 190, 18, 7); };
+        TBodyStyle water;
+        water.Base = Hex(0x7FE8F0);
+        water.OutlineColor = Darker(Hex(0x4A9AB0), 0.3);
+        water.OutlineWidth = 1.3;
+        water.RimWidth = 2;
+        water.ShadowAlpha = 0;
+        water.HighlightAlpha = 0.7;
+        Glow(cr, pool, Hex(0xBFFFFF), 6, 0.6);
+        DrawBody(cr, pool, water);
         Crystal(cr, 60, 160, 22, 70, Hex(0x7FE0F0));
         Crystal(cr, 140, 166, 20, 60, Hex(0xE07FD8));
+        // The tower: a round stone body, lit from the left, with courses, a door and warm windows.
         auto tower = [](cairo_t* k) { RoundedRectPath(k, 84, 60, 28, 110, 4); };
-        DrawBody(cr, tower, TBodyStyle{Hex(0xF2E6FF)});
-        auto cone = [](cairo_t* k) {
-            cairo_move_to(k, 78, 64);
-            cairo_line_to(k, 98, 14);
-            cairo_line_to(k, 118, 64);
-            cairo_close_path(k);
-        };
-        DrawBody(cr, cone, TBodyStyle{Hex(0x9A5AE8)});
+        TBodyStyle stone;
+        stone.Base = Hex(0xF2E6FF);
+        stone.LightX = 0.2;
+        DrawBody(cr, tower, stone);
+        cairo_save(cr);
+        tower(cr);
+        cairo_clip(cr);
+        cairo_pattern_t* round = cairo_pattern_create_linear(84, 0, 112, 0);
+        cairo_pattern_add_color_stop_rgba(round, 0, 1, 1, 1, 0.35);
+        cairo_pattern_add_color_stop_rgba(round, 0.45, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(round, 1, 0.35, 0.2, 0.55, 0.35);
+        cairo_set_source(cr, round);
+        cairo_paint(cr);
+        cairo_pattern_destroy(round);
+        for (int i = 0; i < 9; ++i) {
+            const double cy = 70 + i * 11;
+            cairo_move_to(cr, 84, cy);
+            cairo_curve_to(cr, 92, cy + 2, 104, cy + 2, 112, cy);
+            SetColor(cr, WithAlpha(Hex(0x9A86C8), 0.55));
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
         for (int i = 0; i < 3; ++i) {
-            RoundedRectPath(cr, 93, 80 + i * 26, 10, 14, 5);
+            RadialGlow(cr, 98, 87 + i * 24, 0, 10, WithAlpha(Hex(0xFFE07A), 0.45));
+            RoundedRectPath(cr, 93, 80 + i * 24, 10, 14, 5);
             SetColor(cr, Hex(0xFFE07A));
             cairo_fill_preserve(cr);
             SetColor(cr, Pal::Ink);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         }
+        auto door = [](cairo_t* k) {
+            cairo_move_to(k, 92, 170);
+            cairo_line_to(k, 92, 158);
+            cairo_curve_to(k, 92, 151, 104, 151, 104, 158);
+            cairo_line_to(k, 104, 170);
+            cairo_close_path(k);
+        };
+        DrawBody(cr, door, TBodyStyle{Hex(0x9A5A3A)});
+        auto cone = [](cairo_t* k) {
+            cairo_move_to(k, 78, 64);
+            cairo_line_to(k, 98, 14);
+            cairo_line_to(k, 118, 64);
+            cairo_close_path(k);
+        };
+        TBodyStyle roof;
+        roof.Base = Hex(0x9A5AE8);
+        roof.LightX = 0.25;
+        DrawBody(cr, cone, roof);
+        // A pennant on the roof's point.
+        cairo_move_to(cr, 98, 15);
+        cairo_line_to(cr, 98, 4);
+        SetColor(cr, Pal::Ink);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        auto flag = [](cairo_t* k) {
+            cairo_move_to(k, 98.5, 4);
+            cairo_line_to(k, 109, 7);
+            cairo_line_to(k, 98.5, 10);
+            cairo_close_path(k);
+        };
+        TBodyStyle pennant;
+        pennant.Base = Hex(0xFFD23A);
+        pennant.OutlineWidth = 1;
+        pennant.RimWidth = 0;
+        pennant.ShadowAlpha = 0;
+        DrawBody(cr, flag, pennant);
         Crystal(cr, 40, 176, 14, 40, Hex(0xB0F0A0));
         Crystal(cr, 158, 180, 14, 38, Hex(0xFFE07A));
+        // Toadstools by the tower's foot.
+        for (int i = 0; i < 3; ++i) {
+            const double mx = 64 + i * 11, my = 186 + (i % 2) * 4, mr = 5 - i * 0.8;
+            auto stem = [=](cairo_t* k) { RoundedRectPath(k, mx - 1.6, my - mr * 0.6, 3.2, mr * 1.3, 1.2); };
+            DrawBody(cr, stem, TBodyStyle{Pal::Cream});
+            auto cap = [=](cairo_t* k) {
+                cairo_move_to(k, mx - mr, my - mr * 0.4);
+                cairo_curve_to(k, mx - mr, my - mr * 1.5, mx + mr, my - mr * 1.5, mx + mr, my - mr * 0.4);
+                cairo_close_path(k);
+            };
+            TBodyStyle cs;
+            cs.Base = i == 1 ? Hex(0x5CC6E8) : Hex(0xFF5C8A);
+            cs.OutlineWidth = 1.1;
+            cs.RimWidth = 0;
+            DrawBody(cr, cap, cs);
+            cairo_arc(cr, mx - mr * 0.35, my - mr * 0.85, 0.9, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+            cairo_fill(cr);
+        }
         for (int i = 0; i < 6; ++i) Sparkle(cr, rng.Range(20, 175), rng.Range(10, 120), rng.Range(4, 8), 0.9);
         break;
     }

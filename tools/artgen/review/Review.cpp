@@ -338,18 +338,20 @@ void LevelSel(cairo_t* cr) {
         bool unlocked = i <= completed;
         TDraw d = P(3, 1, unlocked ? 1 : 0);
         d.Scale = i == selected ? 1.0 : i == 3 ? 0.8 : 0.7;
-        Draw(cr, "LevelDot", X - 17, Y - 17, d);
+        // The dot (44 px) centred on its path point, the box's top-left + (22, 22).
+        Draw(cr, "LevelDot", X, Y, d);
         if (unlocked) {
             TDraw glow = P(3, 1, 2);
             glow.Scale = d.Scale;
             glow.Alpha = 0.5;
-            Draw(cr, "LevelDot", X - 17, Y - 17, glow);
+            Draw(cr, "LevelDot", X, Y, glow);
         }
         if (i < completed) {
+            // The medal (40 px) on the dot's lower rim, 0.38 of the dot's drawn size from its centre.
             TDraw m = P(3, 1, i % 3 == 0 ? 1 : i % 3 == 1 ? 2 : 0);
-            m.Scale = i == selected ? 1.0 : 0.55;
-            double ox = i == selected ? 3 : 0, oy = i == selected ? 4 : 0;
-            Draw(cr, "LevelSelDotMedal", X - 17 + 25 + ox, Y - 17 + 30 + oy, m);
+            m.Scale = i == selected ? 0.8 : 0.55;
+            const double reach = 0.38 * 44 * d.Scale;
+            Draw(cr, "LevelSelDotMedal", X + 22 + reach - 20, Y + 22 + reach - 20, m);
         }
     }
     Draw(cr, "IslandLogo", 0, 0, P(1, 6, 0));
