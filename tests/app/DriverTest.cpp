@@ -2,6 +2,7 @@
 // exit status.
 #include "app/shared/DriverScript.h"
 #include "engine/platform/PngFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ bool LevelsBuilt() {
 struct DriverFixture : ::testing::Test {
     std::string Folder;
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-driver-").string() + std::string(6, 'X');
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern + "/";
+        const fs::path folder = NewTempFolder("qm-driver-");
+        ASSERT_FALSE(folder.empty());
+        Folder = folder.string() + "/";
     }
     void TearDown() override { fs::remove_all(Folder); }
 

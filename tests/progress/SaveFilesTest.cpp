@@ -2,6 +2,7 @@
 
 #include "progress/PlayerProgress.h"
 #include "progress/SaveRecords.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,8 @@ namespace {
 struct SaveFolder : ::testing::Test {
     fs::path Folder;
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-savefiles-").string() + "XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
+        Folder = NewTempFolder("qm-savefiles-");
+        ASSERT_FALSE(Folder.empty());
     }
     void TearDown() override {
         SetWriteFaultForTests(wfNone);

@@ -1,4 +1,5 @@
 #include "engine/platform/InstanceLock.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,8 @@ struct InstanceLockFixture : ::testing::Test {
     std::string Folder;
     std::string Path;
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qm-lock-").string() + std::string(6, 'X');
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
+        Folder = NewTempFolder("qm-lock-").string();
+        ASSERT_FALSE(Folder.empty());
         Path = Folder + "/Quillmere_Game.lock";
     }
     void TearDown() override { fs::remove_all(Folder); }
