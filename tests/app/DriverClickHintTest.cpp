@@ -1,12 +1,12 @@
 // The driver's click-hint: it plays the move the board hints at, and only in
 // a round in play.
+#include "app/DriverTestSupport.h"
 #include "app/shared/DriverScript.h"
 #include "board/LevelFile.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool LevelsBuilt() {
-    return fs::exists(fs::path(QM_DRIVER_PATH).parent_path() / "Levels" / "1-01.fll");
-}
-
 // A game folder with the built pictures, sounds and texts and one level of
 // its own: four closed lockers at the bottom row, colours 1 1 2 1, every
 // other tile unused, one fruit colour. The one move opens three lockers into
@@ -28,13 +24,9 @@ bool LevelsBuilt() {
 struct SmallBoardGame {
     fs::path Folder;
     SmallBoardGame() {
-        const fs::path game = fs::path(QM_DRIVER_PATH).parent_path();
-        std::string pattern = (fs::temp_directory_path() / "qm-click-hint-").string() + std::string(6, 'X');
-        if (!mkdtemp(pattern.data())) return;
-        Folder = pattern;
-        for (const char* sub : {"Images", "Sounds", "Music", "Fonts", "Text"})
-            fs::create_directory_symlink(game / sub, Folder / sub);
-        fs::create_directory(Folder / "Levels");
+        const fs::path game = BuiltGameFolder();
+        Folder = NewGameFolder("qm-click-hint-");
+        if (Folder.empty()) return;
         TLevelRecord level;
         std::string message;
         if (ReadLevelFile((game / "Levels" / "1-01.fll").string(), level, message) != lrOk) return;
@@ -61,14 +53,9 @@ struct SmallBoardGame {
 
     int Drive(const std::string& script, std::string& err) {
         std::ofstream(Folder / "s.txt") << script;
-        const std::string command = "timeout 120 '" QM_DRIVER_PATH "' --game-dir '" + Folder.string() +
-                                    "' --play 1-02 --script '" + (Folder / "s.txt").string() + "' 2>'" +
-                                    (Folder / "err.txt").string() + "' >/dev/null";
-        const int status = std::system(command.c_str());
-        std::stringstream text;
-        text << std::ifstream(Folder / "err.txt").rdbuf();
-        err = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunDriver("--game-dir '" + Folder.string() + "' --play 1-02 --script '" +
+                             (Folder / "s.txt").string() + "'",
+                         Folder / "err.txt", err, 120);
     }
 };
 
@@ -116,18 +103,17 @@ TEST(DriverScript, ClickHintIsACommandOfItsOwn) {
 // leaves a wide margin (about 1:44 of 5:00 with it).
 TEST(DriverClickHint, TheFirstLevelIsWonByFollowingTheHints) {
     if (!LevelsBuilt()) GTEST_SKIP() << "levels not built";
-    const fs::path dir = fs::temp_directory_path() / ("qm-hints-only-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = NewTempFolder("qm-hints-only-");
+    ASSERT_FALSE(dir.empty());
     std::string script = "wait-scene gsMainGame 400\n";
     for (int i = 0; i < 40; ++i) script += "click-hint\n";
     script += "wait-scene gsStageResult 3000\n";
     std::ofstream(dir / "s.txt") << script;
-    const std::string command = "timeout 600 '" QM_DRIVER_PATH "' --play 1-01 --seed 3 --save-dir '" +
-                                (dir / "save").string() + "' --script '" + (dir / "s.txt").string() +
-                                "' 2>'" + (dir / "err.txt").string() + "' >/dev/null";
-    const int status = std::system(command.c_str());
-    std::stringstream err;
-    err << std::ifstream(dir / "err.txt").rdbuf();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err.str();
+    std::string err;
+    EXPECT_EQ(RunDriver("--play 1-01 --seed 3 --save-dir '" + (dir / "save").string() + "' --script '" +
+                            (dir / "s.txt").string() + "'",
+                        dir / "err.txt", err, 600),
+              0)
+        << err;
     fs::remove_all(dir);
 }

@@ -15,28 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DriverTestSupport.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-// The scenes of a trace in the order they came, each once per stay.
-std::vector<std::string> SceneRuns(const fs::path& trace) {
-    std::vector<std::string> runs;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string frame, scene;
-        words >> frame >> scene;
-        if (runs.empty() || runs.back() != scene) runs.push_back(scene);
-    }
-    return runs;
-}
 
 class DriverLoop : public ::testing::Test {
 protected:
@@ -44,9 +27,8 @@ protected:
         const fs::path game = fs::path(QM_DRIVER_PATH).parent_path();
         if (!fs::exists(game / "Levels" / "1-01.fll") || !fs::exists(game / "Images"))
             GTEST_SKIP() << "the game folder is not built";
-        std::string pattern = (fs::temp_directory_path() / "qm-driver-loop-").string() + std::string(6, 'X');
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
+        Folder = NewTempFolder("qm-driver-loop-");
+        ASSERT_FALSE(Folder.empty());
     }
     void TearDown() override {
         if (!Folder.empty()) fs::remove_all(Folder);
@@ -55,13 +37,10 @@ protected:
     // One session on the save folder; the exit status, stderr in err.
     int Session(const std::string& script, std::string& err) {
         std::ofstream(Folder / "s.txt") << script;
-        const std::string command =
-            "timeout 600 '" QM_DRIVER_PATH "' --save-dir '" + (Folder / "save").string() +
-            "' --seed 5 --script '" + (Folder / "s.txt").string() + "' --trace '" +
-            (Folder / "trace.txt").string() + "' 2>'" + (Folder / "err.txt").string() + "' >/dev/null";
-        const int status = std::system(command.c_str());
-        err = ReadText(Folder / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunDriver("--save-dir '" + (Folder / "save").string() + "' --seed 5 --script '" +
+                             (Folder / "s.txt").string() + "' --trace '" + (Folder / "trace.txt").string() +
+                             "'",
+                         Folder / "err.txt", err, 600);
     }
 
     fs::path Folder;

@@ -13,15 +13,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/DriverTestSupport.h"
 #include "board/LevelFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool LevelsBuilt() {
-    return fs::exists(fs::path(QM_DRIVER_PATH).parent_path() / "Levels" / "1-01.fll");
-}
 
 // Presses on random tiles and their neighbours (a swap, or a selection that
 // moves on), some of them during the intro, with a few frames between.
@@ -45,21 +42,18 @@ std::string RandomPlay(unsigned seed, int moves) {
 
 TEST(DriverRoundCheck, RandomPlayBreaksNoBoardRule) {
     if (!LevelsBuilt()) GTEST_SKIP() << "levels not built";
-    std::string pattern = (fs::temp_directory_path() / "qm-round-check-").string() + std::string(6, 'X');
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string folder = pattern + "/";
+    const fs::path folder = NewTempFolder("qm-round-check-");
+    ASSERT_FALSE(folder.empty());
     for (unsigned seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::ofstream(folder + "play.txt") << RandomPlay(seed, 120);
-        std::string command = "timeout 300 '" QM_DRIVER_PATH "' --play 1-01 --seed " + std::to_string(seed) +
-                              " --script '" + folder + "play.txt' --frames 100 2>'" + folder +
-                              "err.txt' >/dev/null";
-        int status = std::system(command.c_str());
-        std::stringstream err;
-        err << std::ifstream(folder + "err.txt").rdbuf();
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << err.str();
-        EXPECT_EQ(err.str().find("invariant"), std::string::npos) << err.str();
+        std::ofstream(folder / "play.txt") << RandomPlay(seed, 120);
+        std::string err;
+        EXPECT_EQ(RunDriver("--play 1-01 --seed " + std::to_string(seed) + " --script '" +
+                                (folder / "play.txt").string() + "' --frames 100",
+                            folder / "err.txt", err),
+                  0)
+            << err;
+        EXPECT_EQ(err.find("invariant"), std::string::npos) << err;
     }
     fs::remove_all(folder);
 }
@@ -68,13 +62,9 @@ TEST(DriverRoundCheck, RandomPlayBreaksNoBoardRule) {
 // only four fruit colours fall): the first frame of its round fails the run.
 TEST(DriverRoundCheck, AnUnwinnableLevelFailsTheRun) {
     if (!LevelsBuilt()) GTEST_SKIP() << "levels not built";
-    const fs::path game = fs::path(QM_DRIVER_PATH).parent_path();
-    std::string pattern = (fs::temp_directory_path() / "qm-round-level-").string() + std::string(6, 'X');
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
-    for (const char* sub : {"Images", "Sounds", "Music", "Fonts", "Text"})
-        fs::create_directory_symlink(game / sub, folder / sub);
-    fs::create_directory(folder / "Levels");
+    const fs::path game = BuiltGameFolder();
+    const fs::path folder = NewGameFolder("qm-round-level-");
+    ASSERT_FALSE(folder.empty());
     TLevelRecord level;
     std::string message;
     ASSERT_EQ(ReadLevelFile((game / "Levels" / "1-01.fll").string(), level, message), lrOk) << message;
@@ -82,15 +72,12 @@ TEST(DriverRoundCheck, AnUnwinnableLevelFailsTheRun) {
     level.FruitColorCount = 4;
     level.TargetPlums = 5;
     ASSERT_TRUE(WriteLevelFile((folder / "Levels" / "1-01.fll").string(), level));
-    std::string command = "timeout 120 '" QM_DRIVER_PATH "' --game-dir '" + folder.string() +
-                          "' --play 1-01 --frames 2 2>'" + (folder / "err.txt").string() + "' >/dev/null";
-    int status = std::system(command.c_str());
-    std::stringstream err;
-    err << std::ifstream(folder / "err.txt").rdbuf();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << err.str();
-    EXPECT_NE(err.str().find("the level cannot be played or won: TargetPlums asks for plums"),
-              std::string::npos)
-        << err.str();
+    std::string err;
+    EXPECT_EQ(RunDriver("--game-dir '" + folder.string() + "' --play 1-01 --frames 2", folder / "err.txt",
+                        err, 120),
+              1)
+        << err;
+    EXPECT_NE(err.find("the level cannot be played or won: TargetPlums asks for plums"), std::string::npos)
+        << err;
     fs::remove_all(folder);
 }

@@ -1,8 +1,8 @@
 // The headless driver as a program: options, script commands, output and
 // exit status.
+#include "TempFolder.h"
 #include "app/shared/DriverScript.h"
 #include "engine/platform/PngFile.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

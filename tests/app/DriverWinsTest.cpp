@@ -12,48 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "app/DriverTestSupport.h"
 #include "board/LevelText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-// The scenes of a trace in the order they came, each once per stay.
-std::vector<std::string> SceneRuns(const fs::path& trace) {
-    std::vector<std::string> runs;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string frame, scene;
-        words >> frame >> scene;
-        if (runs.empty() || runs.back() != scene) runs.push_back(scene);
-    }
-    return runs;
-}
-
 // A game folder of its own: the built game's pictures, sounds and texts, and
 // the test levels compiled into its Levels folder.
 class DriverRounds : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (fs::temp_directory_path() / "qm-driver-rounds-").string() + std::string(6, 'X');
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        const fs::path game = fs::path(QM_DRIVER_PATH).parent_path();
-        for (const char* sub : {"Images", "Sounds", "Music", "Fonts", "Text"}) {
-            if (fs::exists(game / sub))
-                fs::create_directory_symlink(game / sub, Folder / sub);
-            else
-                fs::create_directory(Folder / sub);
-        }
-        fs::create_directory(Folder / "Levels");
+        Folder = NewGameFolder("qm-driver-rounds-");
+        ASSERT_FALSE(Folder.empty());
     }
     void TearDown() override { fs::remove_all(Folder); }
 
@@ -71,13 +43,10 @@ protected:
     // Plays a level with a script; the exit status, stderr in err.
     int Play(const std::string& level, const std::string& script, std::string& err) {
         std::ofstream(Folder / "s.txt") << script;
-        const std::string command =
-            "timeout 300 '" QM_DRIVER_PATH "' --game-dir '" + Folder.string() + "' --play " + level +
-            " --seed 3 --script '" + (Folder / "s.txt").string() + "' --trace '" +
-            (Folder / "trace.txt").string() + "' 2>'" + (Folder / "err.txt").string() + "' >/dev/null";
-        const int status = std::system(command.c_str());
-        err = ReadText(Folder / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunDriver("--game-dir '" + Folder.string() + "' --play " + level + " --seed 3 --script '" +
+                             (Folder / "s.txt").string() + "' --trace '" + (Folder / "trace.txt").string() +
+                             "'",
+                         Folder / "err.txt", err);
     }
 
     fs::path Folder;

@@ -1,8 +1,8 @@
 #include "progress/SaveFiles.h"
 
+#include "TempFolder.h"
 #include "progress/PlayerProgress.h"
 #include "progress/SaveRecords.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
