@@ -23,6 +23,38 @@
 #include "engine/platform/ImageDecoder.h"
 #include "frame/FormMain.h"
 
+// Closed lockers in stripes of the three locker colours over the whole
+// grid: nothing groups by itself, so only what a test does counts.
+inline void StripeLockers(TLevelRecord& Level) {
+    for (int X = 1; X <= BoardColumns; ++X)
+        for (int Y = 1; Y <= BoardRows; ++Y) {
+            TTileRecord& t = Level.Grid.At(X, Y);
+            t.ObjectKind = okLocker;
+            t.LockerColor = uint8_t((X + 2 * Y) % 3 + 1);
+            t.BlasterColor = 1;
+        }
+}
+
+// Striped lockers with open fruits in columns 3..6 of rows 2..6, collecting
+// the given number of bananas.
+inline TLevelRecord StripedFruitLevel(int TargetBananas) {
+    TLevelRecord level;
+    level.Objective = goCollectFruits;
+    level.TargetBananas = TargetBananas;
+    StripeLockers(level);
+    for (int X = 3; X <= 6; ++X)
+        for (int Y = 2; Y <= 6; ++Y) level.Grid.At(X, Y).ObjectKind = okFruit;
+    return level;
+}
+
+// The centre of a board tile on the screen.
+inline int TileCentreX(int X) {
+    return 215 + 46 * (X - 1) + 23;
+}
+inline int TileCentreY(int Y) {
+    return 90 + 46 * (Y - 1) + 23;
+}
+
 struct TFormHarnessOptions {
     // FormCreate runs (the folders, the device, every subject); off: only constructed.
     bool FormCreate = true;

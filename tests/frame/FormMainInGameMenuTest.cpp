@@ -16,13 +16,7 @@ TLevelRecord LockerLevel(int seconds = 120) {
     level.Objective = goTargetFruits;
     level.RoundTime = seconds;
     level.TargetFruitCount = 40;
-    for (int X = 1; X <= 10; ++X)
-        for (int Y = 1; Y <= 10; ++Y) {
-            TTileRecord& t = level.Grid.At(X, Y);
-            t.ObjectKind = okLocker;
-            t.LockerColor = uint8_t((X + 2 * Y) % 3 + 1);
-            t.BlasterColor = 1;
-        }
+    StripeLockers(level);
     return level;
 }
 

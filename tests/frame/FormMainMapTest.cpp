@@ -21,13 +21,7 @@ TLevelRecord PlainLevel(TGameObjective objective = goTargetFruits, int seconds =
     level.TargetBananas = 5;
     level.FlowerSlots = 1;
     level.MonsterEnergy = 10;
-    for (int X = 1; X <= 10; ++X)
-        for (int Y = 1; Y <= 10; ++Y) {
-            TTileRecord& t = level.Grid.At(X, Y);
-            t.ObjectKind = okLocker;
-            t.LockerColor = uint8_t((X + 2 * Y) % 3 + 1);
-            t.BlasterColor = 1;
-        }
+    StripeLockers(level);
     return level;
 }
 

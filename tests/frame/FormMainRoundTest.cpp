@@ -7,25 +7,7 @@ namespace {
 
 // Level 1-01: lockers in stripes that never group, fruits in the middle.
 TLevelRecord StripedLevel() {
-    TLevelRecord level;
-    level.Objective = goCollectFruits;
-    level.TargetBananas = 5;
-    for (int X = 1; X <= 10; ++X)
-        for (int Y = 1; Y <= 10; ++Y) {
-            TTileRecord& t = level.Grid.At(X, Y);
-            t.ObjectKind = X >= 3 && X <= 6 && Y >= 2 && Y <= 6 ? okFruit : okLocker;
-            t.LockerColor = uint8_t((X + 2 * Y) % 3 + 1);
-            t.BlasterColor = 1;
-        }
-    return level;
-}
-
-// The centre of a tile on the screen.
-int TX(int X) {
-    return 215 + 46 * (X - 1) + 23;
-}
-int TY(int Y) {
-    return 90 + 46 * (Y - 1) + 23;
+    return StripedFruitLevel(5);
 }
 
 } // namespace
@@ -70,31 +52,31 @@ TEST(FormMainRound, PressesAndDragsReachTheBoardInTheRound) {
     f.GameScene.SetValue(gsMainGame);
     TGameBoard& board = f.Board.GameBoard1;
     // The board takes no input until the intro has filled it.
-    f.FormMouseDown(TX(5), TY(4), mbLeft);
+    f.FormMouseDown(TileCentreX(5), TileCentreY(4), mbLeft);
     EXPECT_FALSE(board.Selected());
     while (f.Board.LockerFiller1.Active()) f.Board.LockerFiller1.UpdateAndDraw();
     ASSERT_TRUE(board.CanDraw);
 
-    f.FormMouseDown(TX(5), TY(4), mbLeft);
+    f.FormMouseDown(TileCentreX(5), TileCentreY(4), mbLeft);
     EXPECT_TRUE(board.Selected());
     EXPECT_TRUE(board.Dragging());
-    f.FormMouseUp(TX(5), TY(4), mbLeft);
+    f.FormMouseUp(TileCentreX(5), TileCentreY(4), mbLeft);
     EXPECT_FALSE(board.Dragging());
-    f.FormMouseDown(TX(5), TY(4), mbRight);
+    f.FormMouseDown(TileCentreX(5), TileCentreY(4), mbRight);
     EXPECT_FALSE(board.Selected());
 
     // Press on a fruit and drag onto its neighbour: the pair swaps.
-    f.FormMouseDown(TX(4), TY(3), mbLeft);
-    f.FormMouseMove(TX(4) + 5, TY(3));
+    f.FormMouseDown(TileCentreX(4), TileCentreY(3), mbLeft);
+    f.FormMouseMove(TileCentreX(4) + 5, TileCentreY(3));
     EXPECT_EQ(board.TileState(4, 3), tsFree);
-    f.FormMouseMove(TX(4), TY(4));
+    f.FormMouseMove(TileCentreX(4), TileCentreY(4));
     EXPECT_EQ(board.TileState(4, 3), tsSwapping);
     EXPECT_EQ(board.TileState(4, 4), tsSwapping);
-    f.FormMouseUp(TX(4), TY(4), mbLeft);
+    f.FormMouseUp(TileCentreX(4), TileCentreY(4), mbLeft);
 
     // Outside the round the board hears nothing.
     f.GameScene.SetValue(gsMenu);
-    f.FormMouseDown(TX(1), TY(1), mbLeft);
+    f.FormMouseDown(TileCentreX(1), TileCentreY(1), mbLeft);
     EXPECT_FALSE(board.Selected());
 }
 

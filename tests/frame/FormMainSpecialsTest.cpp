@@ -15,27 +15,9 @@
 
 namespace {
 
-// Lockers in stripes that never group, fruits in the middle.
+// More bananas than the twenty fruits can give: a blast never ends the round.
 TLevelRecord StripedLevel() {
-    TLevelRecord level;
-    level.Objective = goCollectFruits;
-    // More than the twenty fruits can give: a blast never ends the round.
-    level.TargetBananas = 50;
-    for (int X = 1; X <= 10; ++X)
-        for (int Y = 1; Y <= 10; ++Y) {
-            TTileRecord& t = level.Grid.At(X, Y);
-            t.ObjectKind = X >= 3 && X <= 6 && Y >= 2 && Y <= 6 ? okFruit : okLocker;
-            t.LockerColor = uint8_t((X + 2 * Y) % 3 + 1);
-            t.BlasterColor = 1;
-        }
-    return level;
-}
-
-int TX(int X) {
-    return 215 + 46 * (X - 1) + 23;
-}
-int TY(int Y) {
-    return 90 + 46 * (Y - 1) + 23;
+    return StripedFruitLevel(50);
 }
 
 // A round under way on the striped level, its board filled and taking clicks.
@@ -59,7 +41,7 @@ struct TRound {
     // A click on a free fruit selects it unless the board is blocked.
     bool ClickSelects(int X, int Y) {
         Board.ClearSelection();
-        H.Click(TX(X), TY(Y));
+        H.Click(TileCentreX(X), TileCentreY(Y));
         const bool selected = Board.Selected();
         Board.ClearSelection();
         return selected;
@@ -225,9 +207,9 @@ TEST(FormMainSpecials, BoardTakesNoClickWhileTheBlockingEffectsRun) {
         // A drag onto a tile is a press too.
         r.Board.ClearSelection();
         r.F.FormMouseDown(20, 20, mbLeft);
-        r.F.FormMouseMove(TX(5), TY(4));
+        r.F.FormMouseMove(TileCentreX(5), TileCentreY(4));
         EXPECT_EQ(r.Board.Selected(), !c.Blocks);
-        r.F.FormMouseUp(TX(5), TY(4), mbLeft);
+        r.F.FormMouseUp(TileCentreX(5), TileCentreY(4), mbLeft);
         r.Board.ClearSelection();
         // A press held from the block into the time after it drags nothing.
         if (c.Blocks) r.F.FormMouseDown(20, 20, mbLeft);
@@ -239,9 +221,9 @@ TEST(FormMainSpecials, BoardTakesNoClickWhileTheBlockingEffectsRun) {
         }
         EXPECT_FALSE(r.B.BoardBlocked());
         if (c.Blocks) {
-            r.F.FormMouseMove(TX(5), TY(4));
+            r.F.FormMouseMove(TileCentreX(5), TileCentreY(4));
             EXPECT_FALSE(r.Board.Selected());
-            r.F.FormMouseUp(TX(5), TY(4), mbLeft);
+            r.F.FormMouseUp(TileCentreX(5), TileCentreY(4), mbLeft);
         }
         EXPECT_TRUE(r.ClickSelects(4, 4));
     }
