@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameImageFile.h"
-#include "TestGameDir.h"
+#include "GeneratedScreen.h"
 
 #include <filesystem>
 #include <functional>
@@ -34,8 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Game = TestGameDir();
-
 // A settled board of lockers and fruits with one of each special object.
 TBoardData ShowBoard() {
     TBoardData g;
@@ -59,22 +56,16 @@ TBoardData ShowBoard() {
     return g;
 }
 
-class SpecialEffectsScreen : public ::testing::Test {
+class SpecialEffectsScreen : public TGeneratedScreen {
 protected:
     void SetUp() override {
-        if (!fs::exists(Game / "Images/HammerHitting.png") || !fs::exists(Game / "Images/BombFlash.png"))
-            GTEST_SKIP() << "no generated pictures in " << Game;
-        Screen.BindWindow(&Window);
-        ASSERT_EQ(Screen.Initialize(), 0);
-        List.VortanScreen = &Screen;
-        for (const char* name :
-             {"Lockers", "SpecialLockerMark", "FruitsInside", "FruitsEaten", "Hammer", "HammerHitting",
-              "FruitBlastersInside", "FruitBlasterBlur", "FruitBlasterWave", "UniFruitInside", "FruitBomb",
-              "WormEating", "Web", "BombFlash", "BombParticle", "ComboShine", "BubbleBurst", "TubeBubble",
-              "LittleStars"})
-            ASSERT_TRUE(AddGameImageFile(List, Table, Game / "Images" / (std::string(name) + ".png")))
-                << name;
-        Backdrop = AddGameImageFile(List, Table, Game / "Images/LateLoad/GameBG1.jpg");
+        OpenScreen({"Images/HammerHitting.png", "Images/BombFlash.png"},
+                   {"Lockers", "SpecialLockerMark", "FruitsInside", "FruitsEaten", "Hammer", "HammerHitting",
+                    "FruitBlastersInside", "FruitBlasterBlur", "FruitBlasterWave", "UniFruitInside",
+                    "FruitBomb", "WormEating", "Web", "BombFlash", "BombParticle", "ComboShine",
+                    "BubbleBurst", "TubeBubble", "LittleStars"},
+                   false);
+        if (!Opened()) return;
         Board.VrtImgList = &List;
         Board.Left = 215;
         Board.Top = 90;
@@ -124,18 +115,11 @@ protected:
             }
             Grab(sheet, k, cx, cy);
         }
-        const fs::path shots = Game.parent_path() / "test-shots";
-        fs::create_directories(shots);
-        EXPECT_TRUE(SavePicturePng(sheet, (shots / file).string()));
+        SaveShot(sheet, file);
     }
 
     static constexpr int Columns = 3, Zoom = 2;
-    THeadlessWindow Window;
-    TVortanScreen Screen;
-    TVortanImageList List;
-    TSpriteTileCount Table;
     TGameBoard Board;
-    bool Backdrop = false;
     int Cell = 200;
 };
 

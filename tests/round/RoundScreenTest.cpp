@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameImageFile.h"
-#include "TestGameDir.h"
+#include "GeneratedScreen.h"
 
 #include <filesystem>
 #include <string>
@@ -33,51 +32,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Game = TestGameDir();
-
-bool AddImage(TVortanImageList& list, TSpriteTileCount& table, const std::string& relative) {
-    return AddGameImageFile(list, table, Game / relative);
-}
-
-class RoundScreen : public ::testing::Test {
+class RoundScreen : public TGeneratedScreen {
 protected:
     void SetUp() override {
-        if (!fs::exists(Game / "Images/TubeTimer.png") || !fs::exists(Game / "Fonts/CommentFont.txt"))
-            GTEST_SKIP() << "no generated pictures in " << Game;
-        std::string errors;
-        ASSERT_TRUE(LoadGameFonts((Game / "Fonts").string(), errors)) << errors;
-        ASSERT_TRUE(GameTexts().LoadFolder((Game / "Text").string(), errors)) << errors;
-        Screen.BindWindow(&Window);
-        ASSERT_EQ(Screen.Initialize(), 0);
-        List.VortanScreen = &Screen;
-        for (const char* name : {"TubeTimer",
-                                 "TubeTimerEnergy",
-                                 "ProgressTubeBG",
-                                 "ProgressTubeEnergy",
-                                 "ProgressTubeEdgeCovers",
-                                 "ProgressTubeGlass",
-                                 "FruitPanel",
-                                 "FruitGather",
-                                 "PulsingFruits",
-                                 "FruitGatherLeftDone",
-                                 "FruitGatherNumber",
-                                 "FruitGatherNumberBlur",
-                                 "FlowerRoot",
-                                 "FlowersRooted",
-                                 "FlowersBig",
-                                 "FlowerShine",
-                                 "ObjectiveLogo",
-                                 "CommentFont",
-                                 "Score",
-                                 "ScoreBlur",
-                                 "LeftPanel",
-                                 "Lockers"})
-            ASSERT_TRUE(AddImage(List, Table, std::string("Images/") + name + ".png")) << name;
-        Backdrop = AddImage(List, Table, "Images/LateLoad/GameBG1.jpg");
-    }
-
-    void TearDown() override {
-        for (int k = 0; k < GameFontKindCount; ++k) GameFont(TGameFontKind(k)).ResetTables();
+        OpenScreen({"Images/TubeTimer.png", "Fonts/CommentFont.txt"},
+                   {"TubeTimer",
+                    "TubeTimerEnergy",
+                    "ProgressTubeBG",
+                    "ProgressTubeEnergy",
+                    "ProgressTubeEdgeCovers",
+                    "ProgressTubeGlass",
+                    "FruitPanel",
+                    "FruitGather",
+                    "PulsingFruits",
+                    "FruitGatherLeftDone",
+                    "FruitGatherNumber",
+                    "FruitGatherNumberBlur",
+                    "FlowerRoot",
+                    "FlowersRooted",
+                    "FlowersBig",
+                    "FlowerShine",
+                    "ObjectiveLogo",
+                    "CommentFont",
+                    "Score",
+                    "ScoreBlur",
+                    "LeftPanel",
+                    "Lockers"},
+                   true);
     }
 
     // The round's backdrop, an even board of closed lockers and the side panel.
@@ -88,21 +69,6 @@ protected:
             for (int y = 0; y < 10; ++y) List.Draw("Lockers", 215 + x * 46 - 6, 90 + y * 46 - 2, (x + y) % 3);
         List.Draw("LeftPanel", 0, 0, 0);
     }
-
-    TPixelImage Shot(const std::string& file) {
-        TPixelImage shot;
-        EXPECT_TRUE(Screen.Device()->ReadPixels(shot));
-        const fs::path shots = Game.parent_path() / "test-shots";
-        fs::create_directories(shots);
-        EXPECT_TRUE(SavePicturePng(shot, (shots / file).string()));
-        return shot;
-    }
-
-    THeadlessWindow Window;
-    TVortanScreen Screen;
-    TVortanImageList List;
-    TSpriteTileCount Table;
-    bool Backdrop = false;
 };
 
 uint32_t Pixel(const TPixelImage& shot, int x, int y) {

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameImageFile.h"
-#include "TestGameDir.h"
+#include "GeneratedScreen.h"
 
 #include <filesystem>
 #include <string>
@@ -38,12 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Game = TestGameDir();
-
-bool AddImage(TVortanImageList& list, TSpriteTileCount& table, const std::string& relative) {
-    return AddGameImageFile(list, table, Game / relative);
-}
-
 // A board of lockers and fruits with a few special objects.
 TBoardData SampleGrid() {
     TBoardData g;
@@ -62,65 +55,54 @@ TBoardData SampleGrid() {
     return g;
 }
 
-class ScoringScreen : public ::testing::Test {
+class ScoringScreen : public TGeneratedScreen {
 protected:
     void SetUp() override {
-        if (!fs::exists(Game / "Images/ShuffleButton.png") || !fs::exists(Game / "Fonts/GlobalFont.txt"))
-            GTEST_SKIP() << "no generated pictures in " << Game;
-        std::string errors;
-        ASSERT_TRUE(LoadGameFonts((Game / "Fonts").string(), errors)) << errors;
-        ASSERT_TRUE(GameTexts().LoadFolder((Game / "Text").string(), errors)) << errors;
-        Screen.BindWindow(&Window);
-        ASSERT_EQ(Screen.Initialize(), 0);
-        List.VortanScreen = &Screen;
-        for (const char* name : {"LeftPanel",
-                                 "Lockers",
-                                 "FruitsInside",
-                                 "FruitsEaten",
-                                 "UniFruitInside",
-                                 "Hammer",
-                                 "FruitBomb",
-                                 "FruitBlastersInside",
-                                 "SpecialLockerMark",
-                                 "Web",
-                                 "WormEating",
-                                 "FlowersInside",
-                                 "SmallToolIcons",
-                                 "ComboShine",
-                                 "ComboFruit",
-                                 "ComboText",
-                                 "ComboTextFruitRain",
-                                 "MoneyEffect",
-                                 "Score",
-                                 "ScoreBlur",
-                                 "Money",
-                                 "MoneyBlur",
-                                 "MoneyPanel",
-                                 "LevelInfoDigit",
-                                 "ObjectiveLogo",
-                                 "ShuffleButton",
-                                 "ShuffleButtonLiquid",
-                                 "ShuffleWave",
-                                 "ShuffleEdgeCover",
-                                 "TubeBubble",
-                                 "StageResultWindow",
-                                 "StageResultCaps",
-                                 "ResultMedals",
-                                 "NewBestTimeText",
-                                 "GlobalFontWhite",
-                                 "GlobalFontYellow",
-                                 "MedalShine",
-                                 "TubeTimer",
-                                 "TubeTimerEnergy",
-                                 "InGameMenuButton"})
-            ASSERT_TRUE(AddImage(List, Table, std::string("Images/") + name + ".png")) << name;
-        Backdrop = AddImage(List, Table, "Images/LateLoad/GameBG1.jpg");
+        OpenScreen({"Images/ShuffleButton.png", "Fonts/GlobalFont.txt"},
+                   {"LeftPanel",
+                    "Lockers",
+                    "FruitsInside",
+                    "FruitsEaten",
+                    "UniFruitInside",
+                    "Hammer",
+                    "FruitBomb",
+                    "FruitBlastersInside",
+                    "SpecialLockerMark",
+                    "Web",
+                    "WormEating",
+                    "FlowersInside",
+                    "SmallToolIcons",
+                    "ComboShine",
+                    "ComboFruit",
+                    "ComboText",
+                    "ComboTextFruitRain",
+                    "MoneyEffect",
+                    "Score",
+                    "ScoreBlur",
+                    "Money",
+                    "MoneyBlur",
+                    "MoneyPanel",
+                    "LevelInfoDigit",
+                    "ObjectiveLogo",
+                    "ShuffleButton",
+                    "ShuffleButtonLiquid",
+                    "ShuffleWave",
+                    "ShuffleEdgeCover",
+                    "TubeBubble",
+                    "StageResultWindow",
+                    "StageResultCaps",
+                    "ResultMedals",
+                    "NewBestTimeText",
+                    "GlobalFontWhite",
+                    "GlobalFontYellow",
+                    "MedalShine",
+                    "TubeTimer",
+                    "TubeTimerEnergy",
+                    "InGameMenuButton"},
+                   true);
+        if (!Opened()) return;
         Text.VrtImgList = &List;
         Text.LoadLetterSize();
-    }
-
-    void TearDown() override {
-        for (int k = 0; k < GameFontKindCount; ++k) GameFont(TGameFontKind(k)).ResetTables();
     }
 
     void DrawBackdrop() {
@@ -168,20 +150,7 @@ protected:
         s.Set(value);
     }
 
-    void Shot(const std::string& file) {
-        TPixelImage shot;
-        EXPECT_TRUE(Screen.Device()->ReadPixels(shot));
-        const fs::path shots = Game.parent_path() / "test-shots";
-        fs::create_directories(shots);
-        EXPECT_TRUE(SavePicturePng(shot, (shots / file).string()));
-    }
-
-    THeadlessWindow Window;
-    TVortanScreen Screen;
-    TVortanImageList List;
-    TSpriteTileCount Table;
     TGlobalGameText Text;
-    bool Backdrop = false;
 };
 
 } // namespace
