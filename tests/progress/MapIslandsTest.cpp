@@ -96,10 +96,9 @@ TEST(MapIslands, Drawing) {
     for (int i = 0; i < 30; ++i) map.UpdateAndDraw();
     log.Clear();
     map.UpdateAndDraw();
-    const TDrawCall* locked = nullptr;
-    for (const TDrawCall& c : log.CallsOf("MapIsland2")) locked = &c;
-    ASSERT_NE(locked, nullptr);
-    EXPECT_EQ(locked->Colors[0], 0xFF000000u);
+    const std::vector<TDrawCall> locked = log.CallsOf("MapIsland2");
+    ASSERT_FALSE(locked.empty());
+    EXPECT_EQ(locked.back().Colors[0], 0xFF000000u);
     // The hovered garden: its glow (yellow, added, at twice the glow's 50) behind it, larger.
     std::vector<TDrawCall> garden = log.CallsOf("MapIsland6");
     ASSERT_EQ(garden.size(), 3u);
