@@ -101,10 +101,11 @@ int TLevelDots::LastLevel(int Island) const {
     return ValidIsland(Island) ? FLastLevels[Island - 1] : 1;
 }
 
-// Completion and medals of every slot, then what each island unlocks: every
-// existing level among the first max(completed + AddUnlockedDots,
-// MinUnlockedDots). Done for all islands at once, so the shown one is
-// always up to date.
+// Completion and medals of every slot, then what each island unlocks: the
+// first max(completed + AddUnlockedDots, MinUnlockedDots) existing levels in
+// order. A missing or damaged level file is skipped rather than counted, so a
+// gap in an island never locks the levels behind it. Done for all islands at
+// once, so the shown one is always up to date.
 void TLevelDots::Recompute() {
     for (int i = 1; i <= IslandCount; ++i) {
         int completed = 0;
@@ -119,9 +120,11 @@ void TLevelDots::Recompute() {
             if (s.Completed) ++completed;
         }
         const int open = std::min(std::max(completed + AddUnlockedDots, MinUnlockedDots), LevelsPerIsland);
+        int opened = 0;
         for (int l = 1; l <= LevelsPerIsland; ++l) {
             TLevelSlot& s = SlotRef(i, l);
-            s.Unlocked = s.Exists && l <= open;
+            s.Unlocked = s.Exists && opened < open;
+            if (s.Unlocked) ++opened;
         }
     }
 }

@@ -323,6 +323,27 @@ TEST(FormMainInGameMenu, TheObjectiveWindowWaitsUnderTheMenu) {
     }
 }
 
+// The button works as soon as the opening iris lets the mouse through, not
+// only once its fade is over; while the iris still holds the mouse back the
+// press does nothing at all.
+TEST(FormMainInGameMenu, TheButtonWorksOnceTheIrisLetsTheMouseThrough) {
+    TMenuForm f;
+    TFormMain& F = *f.F;
+    f.InRound();
+    // The level started as the level selection starts it: the iris closes on
+    // the round and opens on the objective window.
+    ASSERT_TRUE(F.Round.StartLevel(1, 2));
+    F.StartTransition(gsObjectiveInfo);
+    ASSERT_GT(f.FramesUntil(gsObjectiveInfo, 200), 0);
+    ASSERT_TRUE(F.SceneTransition1.BlocksInput());
+    f.Press(F.Rules.MenuButton1);
+    EXPECT_EQ(F.GameScene.Value(), gsObjectiveInfo);
+    for (int i = 0; i < 100 && F.SceneTransition1.BlocksInput(); ++i) f.Frames(1);
+    ASSERT_TRUE(F.SceneTransition1.Active());
+    f.Press(F.Rules.MenuButton1);
+    EXPECT_EQ(F.GameScene.Value(), gsInGameMenu);
+}
+
 // Once a choice is made the window leaves and its buttons take no more
 // clicks: a second click cannot turn a resume into a restart.
 TEST(FormMainInGameMenu, ALeavingMenuTakesNoClicks) {

@@ -58,10 +58,10 @@ TEST(LevelDots, UnlockingPercentagesAndIslandsFollowTheBestTimes) {
          true,
          false,
          2},
-        // Island 2 has levels 1, 2, 4, 5: two done open levels 1 to 3, and the missing level 3
-        // takes its place among them.
-        {"island 2, two done", {{2, 1}, {2, 2}}, "o----", "oo--", 0, 50, false, false, false, 1},
-        {"island 2, three done", {{2, 1}, {2, 2}, {2, 4}}, "o----", "ooo-", 0, 75, false, false, false, 1},
+        // Island 2 has levels 1, 2, 4, 5: the missing level 3 is skipped, so two done open the
+        // first three that exist (1, 2 and 4) and three done open all four.
+        {"island 2, two done", {{2, 1}, {2, 2}}, "o----", "ooo-", 0, 50, false, false, false, 1},
+        {"island 2, three done", {{2, 1}, {2, 2}, {2, 4}}, "o----", "oooo", 0, 75, false, false, false, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -73,12 +73,13 @@ void TInGameMenuController::PlaceButtons(int X, int Y) {
 }
 
 // Over the round, the objective window or the bonus stage, and not while the
-// iris is closing on the way out of the round (Escape is not held back by it
-// as the mouse is).
+// iris is closing (on the way out of the round, or into it) or still holding
+// the mouse back; the rest of the iris's opening fade takes the menu as the
+// scene does.
 void TInGameMenuController::OpenMenu() {
     const TGameSceneValues scene = FForm.GameScene.Value();
     if (scene != gsMainGame && scene != gsBonusStage && scene != gsObjectiveInfo) return;
-    if (FForm.SceneTransition1.Active()) return;
+    if (FForm.SceneTransition1.BlocksInput()) return;
     FForm.UnderlyingScene = scene;
     // A bonus stage has no level file to start again from.
     RestartButton.Enabled = scene != gsBonusStage && FForm.Round.RoundObjective() != goBonusStage;

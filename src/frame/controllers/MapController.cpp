@@ -154,6 +154,10 @@ void TMapController::MenuPlayPressed() {
     MapIslands1.SelectIsland(island);
     MapIslands1.UnlockIsland(MapIslands1.SelectedIsland());
     StoreIntoRecord();
+    // The special player names' switches come last, after the island to go on
+    // with was chosen from the player's own progress; the map reads the record
+    // again as it opens.
+    FForm.Profiles.ApplyDebugSwitches();
     // The game has no comic scenes: the map comes at once and the opening
     // chapter stays unseen.
     FForm.StartTransition(gsMap);
@@ -243,6 +247,8 @@ void TMapController::EnterScene(TGameSceneValues OldScene, TGameSceneValues NewS
             m->HideAtOnce();
             m->Show();
         }
+        // A count still rolling from the results window shows its sum here.
+        FForm.Rules.Money1.Set(FForm.Rules.Money1.Value());
         UpdateButtons();
         PlayMusic(2);
         break;

@@ -51,7 +51,6 @@ void TMenuController::Create() {
     ExitButton.OnClick = [this] { FForm.Confirm.OpenConfirm(1); };
     PlayButton.OnClick = [this] {
         FLeftByPlay = true;
-        FForm.Profiles.ApplyDebugSwitches();
         FForm.Map.MenuPlayPressed();
     };
     TrophiesButton.OnClick = [this] { FForm.StartTransition(gsTrophies); };
