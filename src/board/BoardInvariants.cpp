@@ -70,6 +70,23 @@ std::string LedgerViolation(const TGameBoard& board) {
            (onGrid < expected ? "a tile record was lost" : "a tile record was copied");
 }
 
+// A worm lives only in a plain fruit, and its timers stay in their ranges.
+std::string WormViolation(const TGameBoard& board) {
+    for (int X = 1; X <= BoardColumns; ++X)
+        for (int Y = 1; Y <= BoardRows; ++Y) {
+            const TTileRecord& t = board.Tile(X, Y);
+            if (t.ObjectKind != okLocker && t.ObjectKind != okFruit) continue;
+            if (t.WormState > wsEaten) return At("an unknown worm state", X, Y);
+            if (t.WormState == wsNone) continue;
+            if (t.ObjectKind != okFruit) return At("a worm in a locker", X, Y);
+            if (IsSpecialTile(t)) return At("a worm in a special object", X, Y);
+            if (t.TileTimer < 0) return At("a worm's timer below 0", X, Y);
+            if (t.WormState == wsEating && t.TileTimer >= board.WormEatingTime)
+                return At("a worm inside a fruit it has eaten up", X, Y);
+        }
+    return {};
+}
+
 std::string HiddenInputViolation(const TGameBoard& board) {
     if (board.CanDraw) return {};
     if (board.Selected()) return "a selection on the hidden board";
@@ -161,6 +178,7 @@ std::string BoardInvariantViolation(const TGameBoard& board) {
     std::string why = TileViolation(board);
     if (why.empty()) why = LedgerViolation(board);
     if (why.empty()) why = HiddenInputViolation(board);
+    if (why.empty()) why = WormViolation(board);
     return why;
 }
 

@@ -260,11 +260,29 @@ public:
     void ShuffleFinished(const TBoardData& NewGrid);
     // A random locker or fruit tile (up to 1000 picks) becomes a hammer fruit.
     void AddHammer();
-    // The fairy restores an eaten fruit: whole again, its timer at 0.
+    // The fairy restores an eaten fruit whose restore was asked for: whole
+    // again, its timer at 0; then the fruit pass runs (GameBoardWorms.cpp).
     void RegrowFruit(TPoint TilePos);
     // A random column holding a used tile, and the first used tile in it from
     // the top; (0, 0) on a grid without one.
     TPoint TopTileOfRandomColumn() const;
+
+    // ---- Worms inside fruits (GameBoardWorms.cpp) ----
+    // A fruit a worm may burrow into: a plain fruit, whole, without a web or a
+    // worm, resting on its cell (a fruit on its way off the board or under a
+    // hammer would take the worm with it unseen).
+    bool IsWormFood(TPoint TilePos) const;
+    // A worm burrows into the tile when it still is food; false otherwise.
+    bool WormEntersFruit(TPoint TilePos);
+    // Fruits with a worm inside, and eaten fruits.
+    void WormCounts(int& EatingWorms, int& EatenFruits) const;
+    // Every worm inside a fruit whose tile centre lies in the rectangle (edges
+    // included) is driven out: OnAFruitWormBanRequest for its tile.
+    void DriveWormsOutOfRect(const TRect& Rect);
+    // An eaten fruit has asked the fairy to restore it: its timer runs on
+    // from FruitRegenerateTime, so the request travels with the fruit when
+    // it falls or is swapped.
+    bool RestoreRequested(TPoint TilePos) const;
 
 private:
     struct TLandingBounce {

@@ -233,14 +233,6 @@ void TGameBoard::AddHammer() {
     }
 }
 
-void TGameBoard::RegrowFruit(TPoint TilePos) {
-    if (!InsideGrid(TilePos.X, TilePos.Y)) return;
-    TTileRecord& t = FBoardData.At(TilePos);
-    if (t.ObjectKind != okFruit || t.WormState != wsEaten) return;
-    t.WormState = wsNone;
-    t.TileTimer = 0;
-}
-
 TPoint TGameBoard::TopTileOfRandomColumn() const {
     int columns[BoardColumns];
     int count = 0;

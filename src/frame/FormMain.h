@@ -48,6 +48,7 @@
 #include "frame/controllers/RulesController.h"
 #include "frame/controllers/ShuffleController.h"
 #include "frame/controllers/StartController.h"
+#include "frame/controllers/WormsController.h"
 #include "widgets/ScreenDarkener.h"
 #include "widgets/WindowTimer.h"
 
@@ -210,6 +211,8 @@ public:
     TInGameMenuController InGameMenu;
     // The world map and the level selection.
     TMapController Map;
+    // The fruit worms.
+    TWormsController Worms;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

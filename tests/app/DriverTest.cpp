@@ -88,6 +88,9 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         {"", "frames 1\nexpect-drawn WhiteRect\nexpect-drawn WhiteRect 3\n", 1,
          "expect failed: 3: expect-drawn WhiteRect 3: the last frame drew no WhiteRect pattern 3"},
         {"", "expect-drawn X -1\n", 2, "line 1: expected: expect-drawn NAME [PATTERN]"},
+        {"", "wait-drawn White* 5\nwait-drawn WhiteRect\nwait-drawn NoSuchImage 3\n", 1,
+         "expect failed: 3: wait-drawn NoSuchImage 3: no frame drew NoSuchImage in 3 frames"},
+        {"", "wait-drawn\n", 2, "line 1: expected: wait-drawn NAME [MAXFRAMES]"},
         {"--play 9", "", 2, "--play takes a level I-LL"},
     };
     fs::create_directories(Folder + "save");

@@ -440,7 +440,7 @@ TEST(GameBoardHints, AddHammerRegrowAndTopTile) {
 
     TBoardData eaten = GridFromRows({"12"});
     eaten.At(2, 1).WormState = wsEaten;
-    eaten.At(2, 1).TileTimer = 900;
+    eaten.At(2, 1).TileTimer = board.FruitRegenerateTime; // its restore was asked for
     board.LoadBoard(eaten);
     board.RegrowFruit({2, 1});
     EXPECT_EQ(board.Tile(2, 1).WormState, wsNone);

@@ -144,6 +144,23 @@ public:
                             (c.Count < 0 ? std::string() : " pattern " + std::to_string(c.Count)));
             break;
         }
+        case scWaitDrawn: {
+            // NAME* stands for every image whose name starts with NAME.
+            const bool prefix = !c.Name.empty() && c.Name.back() == '*';
+            const std::string name = prefix ? c.Name.substr(0, c.Name.size() - 1) : c.Name;
+            auto drawn = [&] {
+                for (const TDrawCall& d : FDrawn.Calls)
+                    if (prefix ? d.Name.starts_with(name) : d.Name == name) return true;
+                return false;
+            };
+            int waited = 0;
+            while (!drawn() && waited < c.Count) {
+                Frame();
+                ++waited;
+            }
+            if (!drawn()) Fail(c, "no frame drew " + c.Name + " in " + std::to_string(waited) + " frames");
+            break;
+        }
         case scClickButton:
         case scClickIsland:
         case scClickDot: {
@@ -275,7 +292,9 @@ const char* DriverUsage() {
            "  click-island N           the same on island N (1..6) of the map; fails off the map\n"
            "  click-dot N              the same on the dot of level N of the level selection's island;\n"
            "                           fails when it shows no such level\n"
-           "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n";
+           "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n"
+           "  wait-drawn NAME [MAX]    run frames until one draws image NAME (at most MAX, default 1000);\n"
+           "                           NAME* stands for every image whose name starts with NAME\n";
 }
 
 bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {

@@ -28,6 +28,7 @@ enum TScriptCommandKind {
     scClickDot,    // click-dot N: the dot of level N (1..30) of the shown island
     scExpectDrawn, // expect-drawn NAME [PATTERN]: the last frame drew image NAME (that pattern)
     scPlay,        // play I-LL: start a level at once, as --play does
+    scWaitDrawn,   // wait-drawn NAME [MAXFRAMES]: run frames until one draws image NAME (NAME* any it starts)
 };
 
 struct TScriptCommand {

@@ -32,6 +32,7 @@ void TBoardController::Create() {
     StarsEffect1.VrtImgList = images;
     LockerFiller1.VrtImgList = images;
     LockersAwayEffect1.VrtImgList = images;
+    BounceDust1.VrtImgList = images;
 
     GameBoard1.OnSwapEffectRequest = [this](const TSwappedObjectsData& data, bool matchOccurs) {
         SwapEffect1.Start(data, matchOccurs);
@@ -47,6 +48,7 @@ void TBoardController::Create() {
             GroupedFruitsEffect1.Start(data, grouped);
             if (combo) FForm.Rules.CheckCombos(data, grouped, at);
             MatchedCyanEffect1.Start(grouped);
+            FForm.Worms.TilesHit(grouped);
         };
     GroupedFruitsEffect1.OnGroupingEffectComplete =
         [this](const TBoardData& data, const TSimpleObjectArray& one) { GroupingEffectComplete(data, one); };
@@ -120,7 +122,11 @@ void TBoardController::ConnectSpecialObjects() {
         HammeredObjectsEffect1.FlowerIdx = GameBoard1.LastFlowerIdx();
         HammeredObjectsEffect1.Start(data, mask);
     };
-    HammeredObjectsEffect1.OnFinish = [this] { GameBoard1.StruckTilesGone(); };
+    HammeredObjectsEffect1.OnFinish = [this] {
+        GameBoard1.StruckTilesGone();
+        FForm.Worms.TilesEmptied();
+    };
+    GameBoard1.OnEnemiesBanned = [this](const TSimpleObjectArray& banned) { FForm.Worms.TilesHit(banned); };
     GameBoard1.OnMultiBubbleClicked = [this](TPoint tile, int color) {
         PlaySound("FruitBlaster");
         StarsEffect1.Start(tile);
@@ -145,6 +151,7 @@ void TBoardController::GroupingEffectComplete(const TBoardData& data, const TSim
     GameBoard1.BombCheck(one);
     FallingFruits1.FruitColorCount = GameBoard1.FruitColorCount();
     FallingFruits1.Add(data, one, ffNormal);
+    FForm.Worms.TilesEmptied();
 }
 
 void TBoardController::OpeningEffectComplete(const TSimpleObjectArray& mask, bool last) {
@@ -176,6 +183,7 @@ void TBoardController::ClearPipelineEffects() {
     BombEffect1.ClearAll();
     UniBubbleEffect1.ClearAll();
     ShineEffect1.ClearAll();
+    BounceDust1.ClearAll();
 }
 
 void TBoardController::StartRoundPipeline(const TBoardData& levelGrid,
@@ -202,8 +210,10 @@ void TBoardController::DrawPipelineEffects() {
     LockerPieces1.UpdateAndDraw();
     SwapEffect1.UpdateAndDraw();
     GroupedFruitsEffect1.UpdateAndDraw();
+    BounceDust1.UpdateAndDraw();
     FallingFruits1.UpdateAndDraw();
     HammeredObjectsEffect1.UpdateAndDraw();
+    FForm.Worms.DrawWorms();
     LockerFrames1.UpdateAndDraw();
     ShineEffect1.UpdateAndDraw();
     HammerEffect1.UpdateAndDraw();
@@ -257,5 +267,7 @@ std::string TBoardController::RuleViolation(const std::vector<TDrawCall>* Drawn)
     static const std::vector<uint8_t> noLevel = EncodeRecord(TLevelRecord{});
     const TLevelRecord& level = FForm.Round.LevelRecord();
     if (EncodeRecord(level) != noLevel) round.Level = &level;
-    return RoundInvariantViolation(round);
+    std::string why = RoundInvariantViolation(round);
+    if (why.empty()) why = FForm.Worms.RuleViolation();
+    return why;
 }

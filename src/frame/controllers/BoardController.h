@@ -25,6 +25,7 @@
 #include "board/StarsEffect.h"
 #include "board/SwapEffect.h"
 #include "board/UniBubbleEffect.h"
+#include "effects/BounceDust.h"
 #include "effects/ShineEffect.h"
 
 struct TDrawCall;
@@ -53,6 +54,7 @@ public:
     TBombEffect BombEffect1;
     TUniBubbleEffect UniBubbleEffect1;
     TShineEffect ShineEffect1;
+    TBounceDust BounceDust1;
 
     // Sets the properties of the board and the effects and connects the
     // board's requests and the effects' completions.
@@ -79,8 +81,8 @@ public:
     // FNV-1a over the tile records and their states, for the driver's trace.
     uint32_t Checksum() const;
     // The first rule of the round that the board, the falling fruits, the
-    // sparkles, the frame's draw calls (when given) or the round's level
-    // break, or empty (the driver checks this after every frame).
+    // sparkles, the frame's draw calls (when given), the round's level or the
+    // worms break, or empty (the driver checks this after every frame).
     std::string RuleViolation(const std::vector<TDrawCall>* Drawn = nullptr) const;
 
 private:

@@ -77,6 +77,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     FForm.Board.StartRoundPipeline(record.Grid, frames);
     FForm.Rules.StartRound(record, Island, Level);
     FForm.Shuffle.StartRound(record);
+    FForm.Worms.StartRound(record);
 
     PlayMusic(ObjectiveMusic(record.Objective));
     return true;

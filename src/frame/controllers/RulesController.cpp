@@ -115,6 +115,7 @@ void TRulesController::Create() {
     GameComment1.OnWavingFinished = [this](TGameCommentType type) {
         // The round is cleared: the tiles are blown off the board.
         if (type != coGameRoundClear && type != coBossVictory) return;
+        FForm.Worms.BanAll();
         TBoardController& board = FForm.Board;
         // A hidden board keeps no selection: the tile the player had picked goes with it.
         board.GameBoard1.ClearSelection();
@@ -134,6 +135,7 @@ void TRulesController::Create() {
     FForm.Board.FallingFruits1.OnGroundHit = [this](int color, int) {
         GroundHit(color);
         FForm.Shuffle.ShuffleButton1.AddFruit();
+        FForm.Worms.FruitLanded();
     };
 }
 
@@ -308,6 +310,7 @@ void TRulesController::TimeUp() {
     FRoundOver = true;
     FForm.GameScene.SetValue(gsTimeUp);
     PlayMusic(13);
+    FForm.Worms.BanAll();
     TBoardController& board = FForm.Board;
     if (CurrentObjective == goClearTiles) board.LockerFrames1.ClearAll();
     board.GameBoard1.ClearSelection();

@@ -55,6 +55,7 @@ void TShuffleController::FullClick() {
 bool TShuffleController::StartShuffle() {
     TGameBoard& board = FForm.Board.GameBoard1;
     if (Shuffling() || !board.CanDraw || FForm.Rules.RoundOver()) return false;
+    FForm.Worms.BanAll();
     FForm.Board.LockerFrames1.FlyOut();
     board.CanDraw = false;
     FForm.Board.SwapEffect1.ClearAll();
