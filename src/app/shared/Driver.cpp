@@ -501,7 +501,7 @@ int RunDriver(const TDriverOptions& options) {
             if (rounds) {
                 rounds->Finish(form.FramesRun());
                 run.Violations += rounds->Violations();
-                if (rounds->LevelsShort() > 0) status = DriverExitFailed;
+                if (rounds->LevelsShort() > 0 || rounds->Problems() > 0) status = DriverExitFailed;
             }
             // The end of the run closes the game as its window's close does:
             // the score is recorded and every file is written, so that the

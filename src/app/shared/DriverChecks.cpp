@@ -9,6 +9,15 @@ bool TileBusy(const TFormMain& Form, int Index) {
     return state != tsFree && state != tsOutside;
 }
 
+std::string DescribeTile(const TFormMain& Form, int Index) {
+    static const char* const States[] = {"free",    "swapping", "opening", "grouped",
+                                         "falling", "struck",   "outside"};
+    const int X = Index / BoardRows + 1, Y = Index % BoardRows + 1;
+    const TTileStateValue state = Form.Board.GameBoard1.TileState(X, Y);
+    return "the tile at (" + std::to_string(X) + "," + std::to_string(Y) + "), " +
+           (state <= tsOutside ? States[state] : "in an unknown state");
+}
+
 // Playing: the round's own scene, not paused and not over. Only such frames
 // move what can be busy; the others hold it where it is.
 bool RoundInPlay(const TFormMain& Form) {
@@ -17,7 +26,7 @@ bool RoundInPlay(const TFormMain& Form) {
 } // namespace
 
 const TBusySource BusySources[] = {
-    {"tile", BoardTileCount, TileBusy},
+    {"tile", BoardTileCount, TileBusy, DescribeTile},
 };
 const int BusySourceCount = int(sizeof(BusySources) / sizeof(BusySources[0]));
 
@@ -83,8 +92,8 @@ std::string TStuckWatch::AfterFrame(const TFormMain& Form) {
             if (++FBusyFrames[size_t(slot)] < StuckFrames || FReported[size_t(slot)]) continue;
             FReported[size_t(slot)] = true;
             if (why.empty())
-                why = std::string("a ") + source.Name + " (" + std::to_string(i) + ") stuck busy for " +
-                      std::to_string(StuckFrames) + " frames";
+                why = source.Describe(Form, i) + ", has been busy for " + std::to_string(StuckFrames) +
+                      " frames of play";
         }
     }
     return why;

@@ -15,6 +15,8 @@ struct TBusySource {
     const char* Name;
     int Count;
     bool (*Busy)(const TFormMain& Form, int Index);
+    // Which one and what it is busy with, for the report.
+    std::string (*Describe)(const TFormMain& Form, int Index);
 };
 // The busy things the watch follows (the board's tiles; actors add theirs).
 extern const TBusySource BusySources[];

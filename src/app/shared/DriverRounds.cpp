@@ -44,6 +44,15 @@ long PeakMemoryKb() {
     return usage.ru_maxrss;
 }
 
+// Processor time the process has used, in seconds: on a machine that runs
+// other work too it says more about the game's speed than the clock on the wall.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // A round's scenes: while the game shows one of these, the round has not been left.
 bool InRoundScene(TGameSceneValues scene) {
     return scene == gsObjectiveInfo || scene == gsMainGame || scene == gsRoundClear || scene == gsTimeUp ||
@@ -55,7 +64,7 @@ bool InRoundScene(TGameSceneValues scene) {
 TBotRounds::TBotRounds(TFormMain& Form, TBot& Bot, const TDriverOptions& Options,
                        std::vector<std::string> Levels, std::FILE* Out)
     : FForm(Form), FBot(Bot), FOptions(Options), FLevels(std::move(Levels)), FOut(Out),
-      FStartTime(std::chrono::steady_clock::now()), FRoundSeed(Options.Seed) {}
+      FStartTime(std::chrono::steady_clock::now()), FStartCpu(CpuSeconds()), FRoundSeed(Options.Seed) {}
 
 int TBotRounds::RoundsWanted() const {
     if (FOptions.Rounds == 0) return 0;
@@ -167,6 +176,7 @@ bool TBotRounds::BeforeFrame() {
         if (FInRound || !FForm.Rules.RoundOver()) return true;
         if (!FAnyRound) {
             std::fprintf(stderr, "bot: no round was started to play\n");
+            ++FProblems;
             FPhase = phDone;
             return false;
         }
@@ -196,21 +206,27 @@ bool TBotRounds::BeforeFrame() {
     const std::string level = NextLevel();
     if (!StartRound(level)) {
         std::fprintf(stderr, "bot: the level %s could not be started\n", level.c_str());
-        ++FViolations;
+        ++FProblems;
         FPhase = phDone;
         return false;
     }
     return true;
 }
 
+bool TBotRounds::ShortOfWins(const TLevelTally& t) const {
+    return FOptions.RequireWins > 0 && (t.Won == 0 || t.Won * 100 < FOptions.RequireWins * t.Rounds);
+}
+
 void TBotRounds::Finish(int64_t FramesRun) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - FStartTime).count();
+    const double cpu = CpuSeconds() - FStartCpu;
+    const double fps = wall > 0 ? double(FramesRun) / wall : 0.0;
+    const double cpuFps = cpu > 0 ? double(FramesRun) / cpu : 0.0;
     int rounds = 0, won = 0;
     for (const TLevelTally& t : FTallies) {
         rounds += t.Rounds;
         won += t.Won;
-        const bool shortOfWins = t.Won == 0 || t.Won * 100 < FOptions.RequireWins * t.Rounds;
-        if (FOptions.RequireWins > 0 && shortOfWins) ++FLevelsShort;
+        if (ShortOfWins(t)) ++FLevelsShort;
         std::fprintf(FOut,
                      "{\"summary\":\"level\",\"level\":\"%s\",\"rounds\":%d,\"won\":%d,\"win_rate\":%.2f,"
                      "\"mean_seconds\":%.1f,\"worst_seconds\":%d,\"round_time\":%d,\"gold\":%d,\"silver\":%d,"
@@ -221,22 +237,27 @@ void TBotRounds::Finish(int64_t FramesRun) {
     }
     std::fprintf(FOut,
                  "{\"summary\":\"run\",\"rounds\":%d,\"won\":%d,\"frames\":%lld,\"wall_seconds\":%.1f,"
-                 "\"frames_per_second\":%.0f,\"violations\":%d,\"peak_memory_kb\":%ld}\n",
-                 rounds, won, (long long)FramesRun, wall, wall > 0 ? double(FramesRun) / wall : 0.0,
-                 FViolations, PeakMemoryKb());
+                 "\"frames_per_second\":%.0f,\"cpu_seconds\":%.2f,\"frames_per_cpu_second\":%.0f,"
+                 "\"violations\":%d,\"peak_memory_kb\":%ld}\n",
+                 rounds, won, (long long)FramesRun, wall, fps, cpu, cpuFps, FViolations, PeakMemoryKb());
     if (FOptions.Table) {
-        std::fprintf(FOut, "\n%-6s %6s %5s %6s %11s %11s %10s %4s %4s %4s %5s\n", "level", "rounds", "won",
-                     "rate", "mean time", "worst time", "round time", "gold", "silv", "brnz", "viol");
+        std::fprintf(FOut, "\n%-6s %6s %5s %6s %10s %10s %10s %5s %5s %5s %5s\n", "level", "rounds", "won",
+                     "rate", "mean time", "worst", "round time", "gold", "silv", "brnz", "viol");
         for (const TLevelTally& t : FTallies) {
-            const bool shortOfWins = t.Won == 0 || t.Won * 100 < FOptions.RequireWins * t.Rounds;
-            std::fprintf(FOut, "%-6s %6d %5d %5.0f%% %10.1fs %10ds %9ds %4d %4d %4d %5d%s\n", t.Level.c_str(),
-                         t.Rounds, t.Won, t.Rounds ? 100.0 * t.Won / t.Rounds : 0.0,
-                         t.Won ? double(t.WonSeconds) / t.Won : 0.0, t.WorstSeconds, t.RoundTime,
+            char mean[16] = "-", worst[16] = "-";
+            if (t.Won) {
+                std::snprintf(mean, sizeof mean, "%.1fs", double(t.WonSeconds) / t.Won);
+                std::snprintf(worst, sizeof worst, "%ds", t.WorstSeconds);
+            }
+            std::fprintf(FOut, "%-6s %6d %5d %5.0f%% %10s %10s %9ds %5d %5d %5d %5d%s\n", t.Level.c_str(),
+                         t.Rounds, t.Won, t.Rounds ? 100.0 * t.Won / t.Rounds : 0.0, mean, worst, t.RoundTime,
                          t.Medals[mdGold], t.Medals[mdSilver], t.Medals[mdBronze], t.Violations,
-                         FOptions.RequireWins > 0 && shortOfWins ? "  too few wins" : "");
+                         ShortOfWins(t) ? "  too few wins" : "");
         }
-        std::fprintf(FOut, "%lld frames in %.1f s (%.0f frames/s), peak memory %ld KB\n",
-                     (long long)FramesRun, wall, wall > 0 ? double(FramesRun) / wall : 0.0, PeakMemoryKb());
+        std::fprintf(FOut,
+                     "%lld frames in %.1f s (%.0f frames/s); %.2f s of processor time (%.0f frames/s); "
+                     "%d violations; peak memory %ld KB\n",
+                     (long long)FramesRun, wall, fps, cpu, cpuFps, FViolations, PeakMemoryKb());
     }
     std::fflush(FOut);
 }

@@ -49,7 +49,7 @@ public:
     // Between frames once the script is over: a finished round is left and
     // the next one started; false when the run is over.
     bool BeforeFrame();
-    // The summary lines (and the table); the problems of the run in Why.
+    // The summary lines, and the table when asked for.
     void Finish(int64_t FramesRun);
 
     // Rules the rounds broke (a round that never ended, a way out never
@@ -58,6 +58,8 @@ public:
     // Levels won in fewer rounds than --require-wins asks.
     int LevelsShort() const { return FLevelsShort; }
     int RoundsEnded() const { return FRoundsEnded; }
+    // The run could not play: no round was started, a level did not load.
+    int Problems() const { return FProblems; }
 
 private:
     enum TPhase { phPlaying, phLeaving, phDone };
@@ -68,6 +70,8 @@ private:
     int RoundsWanted() const;
     void Violation(const std::string& What);
     TLevelTally& Tally(const std::string& Level);
+    // Won in fewer rounds than --require-wins asks, or never.
+    bool ShortOfWins(const TLevelTally& Tally) const;
 
     TFormMain& FForm;
     TBot& FBot;
@@ -75,6 +79,7 @@ private:
     std::vector<std::string> FLevels;
     std::FILE* FOut;
     std::chrono::steady_clock::time_point FStartTime;
+    double FStartCpu = 0;
 
     TPhase FPhase = phPlaying;
     bool FInRound = false;
@@ -90,5 +95,6 @@ private:
     int FLeaving = 0;
     int FViolations = 0;
     int FLevelsShort = 0;
+    int FProblems = 0;
     std::vector<TLevelTally> FTallies;
 };
