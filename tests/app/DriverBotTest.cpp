@@ -109,6 +109,8 @@ TEST_F(DriverBot, RoundsWriteOneJsonLineEachAndASummary) {
         for (const char* name : {"frames", "seconds", "score", "money", "moves", "presses"})
             EXPECT_NE(Field(lines[size_t(i)], name), "") << name;
         EXPECT_GE(std::stoi(Field(lines[size_t(i)], "moves")), 1);
+        // The moves by the kind of each planner.
+        EXPECT_NE(lines[size_t(i)].find("\"actions\":{\"swap\":"), std::string::npos);
     }
     EXPECT_EQ(Field(lines[4], "summary"), "level");
     EXPECT_EQ(Field(lines[4], "level"), "2-01");

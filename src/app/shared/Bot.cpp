@@ -17,6 +17,7 @@ TBot::TBot(TFormMain& Form, uint32_t Seed) : FForm(Form), FRandom(0x9E3779B97F4A
 
 void TBot::NewRound() {
     FMoves = 0;
+    FMovesOf.fill(0);
     FPresses = 0;
     FPending = false;
 }
@@ -84,7 +85,7 @@ void TBot::PlayRound() {
         FPending = false;
         if (FAtRest > 0 && SecondClickStillGood()) {
             Press(FAction.At[1]);
-            ++FMoves;
+            Done(FAction);
         } else if (FForm.Board.GameBoard1.Selected()) {
             RightPress(FAction.At[0]);
         }
@@ -104,9 +105,14 @@ void TBot::PlayRound() {
         FAction = action;
         FPending = true;
     } else {
-        ++FMoves;
+        Done(action);
         FAtRest = 0;
     }
+}
+
+void TBot::Done(const TBotAction& Action) {
+    ++FMoves;
+    if (Action.Planner >= 0 && Action.Planner < MaxPlanners) ++FMovesOf[size_t(Action.Planner)];
 }
 
 // The first tile is still the one selected and the second still free: the
@@ -122,7 +128,11 @@ bool TBot::SecondClickStillGood() const {
 bool TBot::Choose(TBotAction& Action) {
     const TBotGoal goal = ReadBotGoal(FForm);
     FActions.Count = 0;
-    for (int i = 0; i < BotPlannerCount; ++i) BotPlanners[i].Plan(FForm, goal, FActions);
+    for (int i = 0; i < BotPlannerCount; ++i) {
+        const int first = FActions.Count;
+        BotPlanners[i].Plan(FForm, goal, FActions);
+        for (int k = first; k < FActions.Count; ++k) FActions.Items[size_t(k)].Planner = i;
+    }
     int best = -1;
     double bestValue = 0;
     for (int i = 0; i < FActions.Count; ++i) {

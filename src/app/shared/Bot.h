@@ -43,6 +43,8 @@ struct TBotAction {
     // click (0, 0: not a tile).
     std::array<TPoint, 2> Tile{};
     double Value = 0;
+    // The planner that offered it (its place in BotPlanners).
+    int Planner = 0;
 };
 
 inline constexpr int MaxBotActions = 320;
@@ -77,6 +79,7 @@ public:
     // Frames the objective window and the results are looked at before the
     // click that sends them away.
     static constexpr int ReadFrames = 40;
+    static constexpr int MaxPlanners = 16;
 
     TBot(TFormMain& Form, uint32_t Seed);
 
@@ -93,6 +96,10 @@ public:
     // the shuffle bought) and presses made.
     int Moves() const { return FMoves; }
     int Presses() const { return FPresses; }
+    // Actions taken of each planner's kind.
+    int MovesOf(int Planner) const {
+        return Planner >= 0 && Planner < MaxPlanners ? FMovesOf[size_t(Planner)] : 0;
+    }
     void NewRound();
 
     // Chooses from the planners what to do now on the board as it stands
@@ -116,6 +123,9 @@ private:
     // The second click of a swap waits for its turn.
     bool FPending = false;
     TBotAction FAction;
+    void Done(const TBotAction& Action);
+
     int FMoves = 0, FPresses = 0;
+    std::array<int, MaxPlanners> FMovesOf{};
     TBotActions FActions;
 };

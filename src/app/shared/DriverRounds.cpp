@@ -131,12 +131,18 @@ void TBotRounds::RoundEnded() {
     const TMedalKind medal = won ? result.Medal : mdNone;
     const int score = FForm.Rules.Score1.Value() - FScoreAtStart;
     const int money = FForm.Rules.Money1.Value() - FMoneyAtStart;
-    std::fprintf(
-        FOut,
-        "{\"level\":\"%s\",\"seed\":%u,\"won\":%s,\"frames\":%lld,\"seconds\":%d,\"round_time\":%d,"
-        "\"score\":%d,\"money\":%d,\"moves\":%d,\"presses\":%d,\"medal\":\"%s\",\"violations\":%d}\n",
-        FRoundLevel.c_str(), FRoundSeed, won ? "true" : "false", (long long)FRoundFrames, seconds, FRoundTime,
-        score, money, FBot.Moves(), FBot.Presses(), MedalName(medal), FRoundViolations);
+    // What the bot did, by the kind of each planner.
+    std::string actions;
+    for (int p = 0; p < BotPlannerCount; ++p)
+        actions +=
+            std::string(p ? "," : "") + "\"" + BotPlanners[p].Name + "\":" + std::to_string(FBot.MovesOf(p));
+    std::fprintf(FOut,
+                 "{\"level\":\"%s\",\"seed\":%u,\"won\":%s,\"frames\":%lld,\"seconds\":%d,\"round_time\":%d,"
+                 "\"score\":%d,\"money\":%d,\"moves\":%d,\"actions\":{%s},\"presses\":%d,\"medal\":\"%s\","
+                 "\"violations\":%d}\n",
+                 FRoundLevel.c_str(), FRoundSeed, won ? "true" : "false", (long long)FRoundFrames, seconds,
+                 FRoundTime, score, money, FBot.Moves(), actions.c_str(), FBot.Presses(), MedalName(medal),
+                 FRoundViolations);
     std::fflush(FOut);
     TLevelTally& t = Tally(FRoundLevel);
     ++t.Rounds;
