@@ -150,3 +150,18 @@ TEST_F(DriverBot, ALevelNobodyWinsFailsTheValidation) {
     EXPECT_FALSE(otherFlagged) << out;
     EXPECT_EQ(Bot("--play all --rounds 2", out, err), 0) << out << err;
 }
+
+// Each round starts from its own seed: the third round of a run plays
+// exactly as a run of that round alone.
+TEST_F(DriverBot, ARoundPlaysTheSameAloneWithItsSeed) {
+    Level("short-target.txt", "2-01");
+    std::string out, err;
+    ASSERT_EQ(Bot("--play 2-01 --rounds 3 --seed 4", out, err), 0) << err;
+    const std::vector<std::string> run = Lines(out);
+    ASSERT_GE(run.size(), 3u);
+    ASSERT_EQ(Bot("--play 2-01 --rounds 1 --seed 6", out, err), 0) << err;
+    const std::vector<std::string> alone = Lines(out);
+    ASSERT_GE(alone.size(), 1u);
+    EXPECT_EQ(Field(run[2], "seed"), "6");
+    EXPECT_EQ(run[2], alone[0]);
+}

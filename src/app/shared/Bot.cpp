@@ -13,9 +13,12 @@ TPlatformEvent MouseEvent(TPlatformEventKind Kind, TPoint At, TMouseButton Butto
 }
 } // namespace
 
-TBot::TBot(TFormMain& Form, uint32_t Seed) : FForm(Form), FRandom(0x9E3779B97F4A7C15ull ^ Seed) {}
+TBot::TBot(TFormMain& Form, uint32_t Seed) : FForm(Form) {
+    NewRound(Seed);
+}
 
-void TBot::NewRound() {
+void TBot::NewRound(uint32_t Seed) {
+    FRandom = 0x9E3779B97F4A7C15ull ^ Seed;
     FMoves = 0;
     FMovesOf.fill(0);
     FPresses = 0;

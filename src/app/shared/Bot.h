@@ -92,7 +92,7 @@ public:
     // it clicked this time.
     bool LeaveRound();
 
-    // Counts since the last NewRound: actions taken (a swap, an object used,
+    // Counts since NewRound: actions taken (a swap, an object used,
     // the shuffle bought) and presses made.
     int Moves() const { return FMoves; }
     int Presses() const { return FPresses; }
@@ -100,7 +100,9 @@ public:
     int MovesOf(int Planner) const {
         return Planner >= 0 && Planner < MaxPlanners ? FMovesOf[size_t(Planner)] : 0;
     }
-    void NewRound();
+    // A round starts: the counts start from 0 and the bot's own numbers
+    // from the round's seed, so that a round plays the same whenever it is played.
+    void NewRound(uint32_t Seed);
 
     // Chooses from the planners what to do now on the board as it stands
     // (without doing it); false when nothing is offered.
@@ -115,7 +117,7 @@ private:
     double Jitter();
 
     TFormMain& FForm;
-    uint64_t FRandom;
+    uint64_t FRandom = 0;
     int FSinceClick = 1000;
     int FAtRest = 0;
     int FInScene = 0;

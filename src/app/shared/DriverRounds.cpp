@@ -118,7 +118,7 @@ void TBotRounds::RoundStarted() {
     FRoundTime = FForm.Rules.TubeTimer1.Time;
     FScoreAtStart = FForm.Rules.Score1.Value();
     FMoneyAtStart = FForm.Rules.Money1.Value();
-    FBot.NewRound();
+    FBot.NewRound(FRoundSeed);
 }
 
 void TBotRounds::RoundEnded() {
