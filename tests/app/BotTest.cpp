@@ -92,26 +92,31 @@ TEST(Bot, ChoosesTheMoveTheObjectiveWants) {
     }
 }
 
-// The bot sends the objective window away and plays the round, never
-// pressing sooner than MinClickGap frames after its last press.
-TEST(Bot, PlaysARoundAtAPersonsPace) {
+// The bot sends the objective window away, plays the round to its win and
+// leaves it through the results' OK as the driver has it do, never pressing
+// sooner than MinClickGap frames after its last press.
+TEST(Bot, PlaysARoundAndLeavesItAtAPersonsPace) {
     TFormHarness h;
-    h.Level(2, 1, StripedFruitLevel(50));
+    h.Level(2, 1, StripedFruitLevel(6));
     h.Picture("Images/LateLoad/GameBG2.jpg", 8, 8);
     TFormMain& f = h.Create();
     f.PlayLevelAtOnce(2, 1);
     ASSERT_EQ(f.GameScene.Value(), gsObjectiveInfo);
     TBot bot(f, 3);
     std::vector<int> pressFrames;
-    for (int frame = 0; frame < 1500; ++frame) {
+    bool won = false;
+    for (int frame = 0; frame < 4000 && f.GameScene.Value() != gsLevelSel; ++frame) {
         const int before = bot.Presses();
+        if (f.Rules.RoundOver()) bot.LeaveRound();
         bot.BeforeFrame();
         if (bot.Presses() > before) pressFrames.push_back(frame);
         EXPECT_LE(bot.Presses() - before, 1) << "frame " << frame;
         h.Frames(1);
+        won = won || f.Rules.WinStepsRun() > 0;
     }
-    EXPECT_EQ(f.GameScene.Value(), gsMainGame);
-    EXPECT_GE(bot.Moves(), 5);
+    EXPECT_TRUE(won);
+    EXPECT_EQ(f.GameScene.Value(), gsLevelSel);
+    EXPECT_GE(bot.Moves(), 1);
     for (size_t i = 1; i < pressFrames.size(); ++i)
         EXPECT_GE(pressFrames[i] - pressFrames[i - 1], TBot::MinClickGap) << "press " << i;
 }

@@ -150,12 +150,10 @@ bool TBot::Choose(TBotAction& Action) {
     return true;
 }
 
+// The counts of frames are BeforeFrame's, which runs before every frame.
 bool TBot::LeaveRound() {
-    ++FSinceClick;
     const TGameSceneValues scene = FForm.GameScene.Value();
-    FInScene = scene == FLastScene ? FInScene + 1 : 0;
-    FLastScene = scene;
-    if (FInScene < ReadFrames || FSinceClick < MinClickGap) return false;
+    if (scene != FLastScene || FInScene < ReadFrames || FSinceClick < MinClickGap) return false;
     int X = 0, Y = 0;
     const char* button = nullptr;
     if (scene == gsStageResult)

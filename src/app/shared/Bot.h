@@ -31,7 +31,6 @@ struct TBotGoal {
     std::array<int, 7> FruitsMissing{};
     // Tiles that carry a locker frame (clear-the-tiles rounds).
     std::array<bool, 100> Framed{};
-    int FramesLeft = 0;
 };
 
 // One thing to do now: up to two clicks at screen points.

@@ -10,6 +10,8 @@
 
 #include "frame/FormMain.h"
 
+static_assert(std::tuple_size_v<decltype(TBotGoal::Framed)> == BoardTileCount);
+
 namespace {
 
 // A flower round: what one opening of lockers is worth, whatever its size.
@@ -196,10 +198,7 @@ TBotGoal ReadBotGoal(const TFormMain& Form) {
     }
     const TLockerFrames& frames = Form.Board.LockerFrames1;
     for (int X = 1; X <= BoardColumns; ++X)
-        for (int Y = 1; Y <= BoardRows; ++Y) {
-            const bool framed = frames.State(X, Y) != TLockerFrames::fsNone;
-            goal.Framed[size_t(TileIndex(X, Y))] = framed;
-            goal.FramesLeft += framed ? 1 : 0;
-        }
+        for (int Y = 1; Y <= BoardRows; ++Y)
+            goal.Framed[size_t(TileIndex(X, Y))] = frames.State(X, Y) != TLockerFrames::fsNone;
     return goal;
 }
