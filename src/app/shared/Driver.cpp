@@ -499,7 +499,7 @@ int RunDriver(const TDriverOptions& options) {
             while (rounds && !form.Terminated() && !run.Stopped() && rounds->BeforeFrame()) run.Frame();
             for (int i = 0; i < options.Frames && !form.Terminated(); ++i) run.Frame();
             if (rounds) {
-                rounds->Finish(form.FramesRun());
+                rounds->Finish(form.FramesRun(), run.Violations);
                 run.Violations += rounds->Violations();
                 if (rounds->LevelsShort() > 0 || rounds->Problems() > 0) status = DriverExitFailed;
             }

@@ -223,7 +223,8 @@ bool TBotRounds::ShortOfWins(const TLevelTally& t) const {
     return FOptions.RequireWins > 0 && (t.Won == 0 || t.Won * 100 < FOptions.RequireWins * t.Rounds);
 }
 
-void TBotRounds::Finish(int64_t FramesRun) {
+void TBotRounds::Finish(int64_t FramesRun, int FrameViolations) {
+    const int violations = FViolations + FrameViolations;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - FStartTime).count();
     const double cpu = CpuSeconds() - FStartCpu;
     const double fps = wall > 0 ? double(FramesRun) / wall : 0.0;
@@ -245,7 +246,7 @@ void TBotRounds::Finish(int64_t FramesRun) {
                  "{\"summary\":\"run\",\"rounds\":%d,\"won\":%d,\"frames\":%lld,\"wall_seconds\":%.1f,"
                  "\"frames_per_second\":%.0f,\"cpu_seconds\":%.2f,\"frames_per_cpu_second\":%.0f,"
                  "\"violations\":%d,\"peak_memory_kb\":%ld}\n",
-                 rounds, won, (long long)FramesRun, wall, fps, cpu, cpuFps, FViolations, PeakMemoryKb());
+                 rounds, won, (long long)FramesRun, wall, fps, cpu, cpuFps, violations, PeakMemoryKb());
     if (FOptions.Table) {
         std::fprintf(FOut, "\n%-6s %6s %5s %6s %10s %10s %10s %5s %5s %5s %5s\n", "level", "rounds", "won",
                      "rate", "mean time", "worst", "round time", "gold", "silv", "brnz", "viol");
@@ -263,7 +264,7 @@ void TBotRounds::Finish(int64_t FramesRun) {
         std::fprintf(FOut,
                      "%lld frames in %.1f s (%.0f frames/s); %.2f s of processor time (%.0f frames/s); "
                      "%d violations; peak memory %ld KB\n",
-                     (long long)FramesRun, wall, fps, cpu, cpuFps, FViolations, PeakMemoryKb());
+                     (long long)FramesRun, wall, fps, cpu, cpuFps, violations, PeakMemoryKb());
     }
     std::fflush(FOut);
 }

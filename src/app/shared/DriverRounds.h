@@ -49,8 +49,9 @@ public:
     // Between frames once the script is over: a finished round is left and
     // the next one started; false when the run is over.
     bool BeforeFrame();
-    // The summary lines, and the table when asked for.
-    void Finish(int64_t FramesRun);
+    // The summary lines, and the table when asked for; FrameViolations are
+    // the rules the frames broke (the board's, the pools, stuck things).
+    void Finish(int64_t FramesRun, int FrameViolations);
 
     // Rules the rounds broke (a round that never ended, a way out never
     // reached), counted as violations of the run.
