@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,4 +165,33 @@ TEST_F(DriverBot, ARoundPlaysTheSameAloneWithItsSeed) {
     ASSERT_GE(alone.size(), 1u);
     EXPECT_EQ(Field(run[2], "seed"), "6");
     EXPECT_EQ(run[2], alone[0]);
+}
+
+// A round the script starts through the menus is the bot's as well: it
+// sends the objective window away and wins while the script waits.
+TEST_F(DriverBot, TakesOverARoundStartedThroughTheMenus) {
+    if (!LevelsBuilt()) GTEST_SKIP() << "the game's levels are not built";
+    std::ofstream(Folder / "menus.txt") << "wait-scene gsSplash 400\n"
+                                           "frames 170\n"
+                                           "click 400 300\n"
+                                           "wait-scene gsAddInitialPlayer 200\n"
+                                           "frames 30\n"
+                                           "text Bot\n"
+                                           "key enter\n"
+                                           "wait-scene gsMenu 100\n"
+                                           "frames 30\n"
+                                           "click-button PlayButton\n"
+                                           "wait-scene gsMap 100\n"
+                                           "frames 40\n"
+                                           "click-island 1\n"
+                                           "click-button MapEnterButton\n"
+                                           "wait-scene gsObjectiveInfo 100\n"
+                                           "wait-scene gsStageResult 9000\n";
+    std::string out, err;
+    ASSERT_EQ(Bot("--script '" + (Folder / "menus.txt").string() + "'", out, err, BuiltGameFolder()), 0)
+        << err;
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Field(lines[0], "level"), "1-01");
+    EXPECT_EQ(Field(lines[0], "won"), "true");
 }
