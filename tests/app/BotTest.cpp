@@ -120,3 +120,35 @@ TEST(Bot, PlaysARoundAndLeavesItAtAPersonsPace) {
     for (size_t i = 1; i < pressFrames.size(); ++i)
         EXPECT_GE(pressFrames[i] - pressFrames[i - 1], TBot::MinClickGap) << "press " << i;
 }
+
+// Nothing on the board helps a collect round (only strawberries to group,
+// bananas wanted): with the shuffle button full the bot buys a shuffle, and
+// its click lands on the button.
+TEST(Bot, BuysAShuffleWhenNothingHelps) {
+    TFormHarness h;
+    TLevelRecord level = ObjectiveLevel(goCollectFruits);
+    level.ShuffleFruits = 5;
+    h.Level(2, 1, level);
+    h.Picture("Images/LateLoad/GameBG2.jpg", 8, 8);
+    TFormMain& f = h.Create();
+    ASSERT_TRUE(f.Round.StartLevel(2, 1));
+    f.GameScene.SetValue(gsMainGame);
+    while (f.Board.LockerFiller1.Active()) f.Board.LockerFiller1.UpdateAndDraw();
+    TBoardData grid;
+    for (TTileRecord& t : grid.Tiles) t.ObjectKind = okUnused;
+    PlantRow(grid, 7, rkStrawberries);
+    f.Board.GameBoard1.LoadBoard(grid);
+    h.Frames(60); // the side panel with the button slides in
+    TBot bot(f, 1);
+    TBotAction action;
+    ASSERT_TRUE(bot.Choose(action));
+    EXPECT_STREQ(action.Kind, "swap") << "the button is not full yet";
+    for (int i = 0; i < 5; ++i) f.Shuffle.ShuffleButton1.AddFruit();
+    // The liquid creeps up to the top before the orb shows full.
+    for (int i = 0; i < 600 && !f.Shuffle.ShuffleButton1.Full(); ++i) h.Frames(1);
+    ASSERT_TRUE(f.Shuffle.ShuffleButton1.Full());
+    ASSERT_TRUE(bot.Choose(action));
+    EXPECT_STREQ(action.Kind, "shuffle");
+    h.Click(action.At[0].X, action.At[0].Y);
+    EXPECT_TRUE(f.Shuffle.Shuffling());
+}
