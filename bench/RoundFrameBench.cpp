@@ -6,7 +6,10 @@
 // comment waving and the whole head-up display.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include <unistd.h>
 
@@ -88,10 +91,12 @@ void BusiestRoundFrame(benchmark::State& state) {
     }
     WriteLevelFile((folder / "Levels" / LevelFileName(2, 1)).string(), BusyLevel());
     // Argument 1: the calls go on to the screen as well (the driver's way);
-    // 0: only recorded, the frame's logic and bookkeeping alone.
+    // 0: only recorded, the frame's logic and bookkeeping alone; 2: only
+    // recorded on a window without pixels (the driver's --no-draw), where
+    // not even the screen is cleared.
     const bool pictures = state.range(0) == 1 && fs::exists(built / "Images" / "LeftPanel.png");
     {
-        THeadlessWindow window;
+        THeadlessWindow window(state.range(0) != 2);
         TSteadyClock clock;
         TRecordingImageList images;
         images.Forward = pictures;
@@ -114,16 +119,28 @@ void BusiestRoundFrame(benchmark::State& state) {
         }
         if (form.GameScene.Value() != gsMainGame) state.SkipWithError("the round did not start");
         int64_t draws = 0, frames = 0;
+        // Each frame's own time, for the median.
+        std::vector<double> frameMs;
+        frameMs.reserve(1 << 16);
         for (auto _ : state) {
             state.PauseTiming();
             StirUp(form);
             state.ResumeTiming();
             for (int i = 0; i < FramesPerRun; ++i) {
+                const auto start = std::chrono::steady_clock::now();
                 images.Clear();
                 form.VortanTimer1Timer();
+                if (frameMs.size() < frameMs.capacity())
+                    frameMs.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                            .count());
                 draws += int64_t(images.Calls.size());
             }
             frames += FramesPerRun;
+        }
+        if (!frameMs.empty()) {
+            std::nth_element(frameMs.begin(), frameMs.begin() + ptrdiff_t(frameMs.size() / 2), frameMs.end());
+            state.counters["median_frame_ms"] = frameMs[frameMs.size() / 2];
         }
         state.counters["frame"] =
             benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -132,6 +149,6 @@ void BusiestRoundFrame(benchmark::State& state) {
     }
     fs::remove_all(folder);
 }
-BENCHMARK(BusiestRoundFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusiestRoundFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,6 +25,14 @@ struct TLevelRecord;
 
 enum TGameBoardActiveMode : uint8_t { amNormal, amFindFlower };
 
+// Every move on a grid, each pair once: a tile with its right or its lower
+// neighbour (9 x 10 + 10 x 9 pairs at most).
+inline constexpr int MaxBoardMoves = 180;
+struct TBoardMoves {
+    std::array<THintTilesPos, MaxBoardMoves> Items{};
+    int Count = 0;
+};
+
 // The board's account of its tile records: how many came onto the grid and
 // how many left it, and how. The lockers and fruits on the grid are always
 // Entered - ToGround - Removed; the driver's checks hold the board and the
@@ -231,6 +239,8 @@ public:
     // of free lockers or free fruits, neither webbed nor a uni-fruit, hammer,
     // flower or multi-bubble, whose exchange makes a group. False when none.
     bool FindMove(THintTilesPos& Move) const;
+    // Every pair the hint search would take, in reading order; none is shown.
+    void AllMoves(TBoardMoves& Moves) const;
     // The two tiles bounce as the hint; the hint timer starts over.
     void ShowHint(TPoint Tile1, TPoint Tile2);
     // A pair to swap, or a hammer or multi-bubble fruit to click. Shows nothing.

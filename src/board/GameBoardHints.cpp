@@ -64,6 +64,17 @@ bool TGameBoard::FindMove(THintTilesPos& Move) const {
     return false;
 }
 
+void TGameBoard::AllMoves(TBoardMoves& Moves) const {
+    Moves.Count = 0;
+    for (int Y = 1; Y <= BoardRows; ++Y)
+        for (int X = 1; X <= BoardColumns; ++X) {
+            const TPoint tile{X, Y};
+            for (const TPoint partner : {TPoint{X + 1, Y}, TPoint{X, Y + 1}})
+                if (Moves.Count < MaxBoardMoves && QualifiesAsMove(tile, partner))
+                    Moves.Items[size_t(Moves.Count++)] = {tile, partner};
+        }
+}
+
 bool TGameBoard::MoveExists() const {
     THintTilesPos unused;
     if (FindMove(unused)) return true;

@@ -76,7 +76,15 @@ TEST_F(DriverFixture, ScriptCommandsOptionsAndExitStatus) {
         // Without built levels the level start refuses with the file's path.
         {"--play 1-01", "expect-scene gsObjectiveInfo\n", LevelsBuilt() ? 0 : 1,
          LevelsBuilt() ? "" : "Level file not found: "},
-        {"--bot", "", 2, "--bot: this build has no bot"},
+        // The bot needs a round to play; its options need the bot.
+        {"--bot", "", 1, "bot: no round was started to play"},
+        {"--play all", "", 2, "--play all is for the bot (--bot)"},
+        {"--rounds 3", "", 2, "--rounds, --require-wins and --table are for the bot (--bot)"},
+        {"--bot --require-wins 101", "", 2, "--require-wins takes a percentage 0..100"},
+        {"--max-frames 0", "", 2, "--max-frames takes a whole number"},
+        // Logic only has no pixels to write.
+        {"--no-draw", "frames 1\nshot a.png\n", 1, "a logic-only run (--no-draw) has no pixels"},
+        {"--no-draw --max-frames 5", "frames 10\nexpect-scene gsCompanyLogos\n", 0, ""},
         // Clicks on what a player sees: nothing of it is there at the company logos.
         {"", "frames 2\nclick-button PlayButton\n", 1,
          "expect failed: 2: click-button PlayButton: no visible, enabled button is drawn from PlayButton"},

@@ -229,6 +229,35 @@ TEST(FormMainRules, TimeUpHandsTheBoardToTheBreakingEffect) {
     EXPECT_GE(std::count(draws.begin(), draws.end(), "Lockers"), 100);
 }
 
+// A swap under way when the clock runs out goes no further: its tiles are
+// free where they stood, in the breaking board, and no swapping pair moves
+// over it.
+TEST(FormMainRules, TimeUpDropsASwapUnderWay) {
+    TFormHarness h;
+    TLevelRecord level = LockerLevel(goTargetFruits);
+    level.TargetFruitCount = 50;
+    h.Level(1, 2, level);
+    TFormMain& f = h.Create();
+    ASSERT_TRUE(f.Round.StartLevel(1, 2));
+    TGameBoard& board = f.Board.GameBoard1;
+    board.CanDraw = true;
+    f.GameScene.SetValue(gsMainGame);
+    const uint8_t left = board.Tile(5, 4).LockerColor, right = board.Tile(6, 4).LockerColor;
+    board.MouseDown(TileCentreX(5), TileCentreY(4), mbLeft);
+    board.MouseDown(TileCentreX(6), TileCentreY(4), mbLeft);
+    ASSERT_EQ(board.TileState(5, 4), tsSwapping);
+    ASSERT_GT(f.Board.SwapEffect1.ActiveCount(), 0);
+    f.Rules.TimeUp();
+    EXPECT_EQ(f.Board.RuleViolation(), "");
+    EXPECT_EQ(board.TileState(5, 4), tsFree);
+    EXPECT_EQ(board.TileState(6, 4), tsFree);
+    EXPECT_EQ(f.Board.SwapEffect1.ActiveCount(), 0);
+    h.Frames(30);
+    EXPECT_EQ(board.Tile(5, 4).LockerColor, left);
+    EXPECT_EQ(board.Tile(6, 4).LockerColor, right);
+    EXPECT_EQ(f.Board.RuleViolation(), "");
+}
+
 // Found flowers fly to their planters; the board is told which flowers are
 // still missing and places none while one is in flight; the last planter
 // filled wins.

@@ -1,5 +1,8 @@
 #include "app/shared/Driver.h"
 
+#include "app/shared/Bot.h"
+#include "app/shared/DriverChecks.h"
+#include "app/shared/DriverRounds.h"
 #include "app/shared/DriverScript.h"
 #include "engine/General.h"
 #include "engine/RecordingImageList.h"
@@ -11,12 +14,14 @@
 #include "engine/platform/UserFolders.h"
 #include "frame/FormMain.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -45,8 +50,16 @@ public:
         : FOptions(options), FForm(form), FWindow(window), FDrawn(drawn), FTrace(trace) {}
 
     int Failures = 0;
+    // The bot and its rounds, when the bot plays.
+    TBot* Bot = nullptr;
+    TBotRounds* Rounds = nullptr;
+
+    // The run has used up its --max-frames: no frame runs any more.
+    bool Stopped() const { return FOptions.MaxFrames > 0 && FForm.FramesRun() >= FOptions.MaxFrames; }
 
     void Frame() {
+        if (Stopped()) return;
+        if (Bot) Bot->BeforeFrame();
         int64_t before = FForm.FramesRun();
         FDrawn.Clear();
         if (FOptions.Realtime && FForm.VortanTimer1.Enabled()) {
@@ -57,14 +70,20 @@ public:
         if (FTrace)
             std::fprintf(FTrace, "%lld %s %u\n", (long long)FForm.FramesRun(),
                          GameSceneName(FForm.GameScene.Value()), FForm.Board.Checksum());
+        const int before2 = Violations;
         CheckBoard();
+        if (Rounds) Rounds->AfterFrame(Violations - before2);
     }
 
     // The board keeps its rules in every frame, with what it handed to the
-    // falling fruits and what the frame drew; the first broken rule of a run
+    // falling fruits and what the frame drew; the effects keep to their
+    // pools and nothing stays busy for good. The first broken rule of a run
     // is reported, and any makes the run fail.
     void CheckBoard() {
         std::string why = FForm.Board.RuleViolation(&FDrawn.Calls);
+        if (why.empty()) why = PoolViolation(FForm);
+        const std::string stuck = FStuck.AfterFrame(FForm);
+        if (why.empty()) why = stuck;
         if (why.empty()) return;
         if (Violations == 0)
             std::fprintf(stderr, "board invariant violated in frame %lld: %s\n", (long long)FForm.FramesRun(),
@@ -103,7 +122,9 @@ public:
         case scShot: {
             TPixelImage frame;
             TSdlRenderDevice* device = FWindow.Device();
-            if (!device || !device->ReadPixels(frame) || !WritePngFile(frame, shotFolder + c.Name))
+            if (FOptions.NoDraw)
+                Fail(c, "a logic-only run (--no-draw) has no pixels to write to " + shotFolder + c.Name);
+            else if (!device || !device->ReadPixels(frame) || !WritePngFile(frame, shotFolder + c.Name))
                 Fail(c, "cannot write the frame to " + shotFolder + c.Name);
             break;
         }
@@ -256,7 +277,20 @@ private:
     THeadlessWindow& FWindow;
     TRecordingImageList& FDrawn;
     std::FILE* FTrace;
+    TStuckWatch FStuck;
 };
+
+// The level files of the game folder as I-LL, in order.
+std::vector<std::string> LevelFilesIn(const std::string& gameFolder) {
+    std::vector<std::string> levels;
+    std::error_code error;
+    for (const auto& e : fs::directory_iterator(gameFolder + "Levels", error)) {
+        const fs::path p = e.path();
+        if (p.extension() == ".fll" && ValidLevelName(p.stem().string())) levels.push_back(p.stem().string());
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
 } // namespace
 
 const char* DriverUsage() {
@@ -268,9 +302,18 @@ const char* DriverUsage() {
            "  --script FILE     input script, '-' for stdin\n"
            "  --frames N        frames to run after the script (default 0)\n"
            "  --shot-dir DIR    where `shot` writes its PNG files (default: current folder)\n"
-           "  --play I-LL       start level I-LL at once with the stored player (or a new default one)\n"
-           "  --bot             the bot plays the started level(s)\n"
-           "  --rounds N        with --bot: rounds to play (default 1)\n"
+           "  --play I-LL       start level I-LL at once with the stored player (or a new default one);\n"
+           "                    with --bot, 'all' plays every level file of the game folder in turn\n"
+           "  --bot             the bot plays every round that is played (started by --play or by\n"
+           "                    the script); one JSON line per round and a summary on stdout\n"
+           "  --rounds N        with --bot: rounds to play after the script, each from its level file\n"
+           "                    with seed N+1 after seed N (default 1; with --play all, N of each\n"
+           "                    level; 0: no end but --max-frames)\n"
+           "  --no-draw         logic only: every draw call recorded, no pixels (no shots)\n"
+           "  --max-frames N    the run ends after N frames in all\n"
+           "  --require-wins P  with --bot: fail unless every level played is won in P % of its\n"
+           "                    rounds and at least once\n"
+           "  --table           with --bot: the summary also as a table per level\n"
            "  --realtime        pace at 33 frames a second instead of as fast as possible\n"
            "  --trace FILE      one line per frame: frame number, scene name, board checksum\n"
            "script commands, one a line ('#' starts a comment):\n"
@@ -325,16 +368,30 @@ bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& 
             if (!ParseNumber(v, 0, 0xFFFFFFFFll, n))
                 return error = "--seed takes a number 0..4294967295", false;
             options.Seed = uint32_t(n);
-        } else if (a == "--frames" || a == "--rounds") {
+        } else if (a == "--frames" || a == "--rounds" || a == "--require-wins") {
             if (!value(v)) return false;
-            if (!ParseNumber(v, a == "--rounds" ? 1 : 0, 100000000, n))
-                return error = a + " takes a whole number", false;
-            (a == "--frames" ? options.Frames : options.Rounds) = int(n);
+            if (!ParseNumber(v, 0, a == "--require-wins" ? 100 : 100000000, n))
+                return error = a + (a == "--require-wins" ? " takes a percentage 0..100"
+                                                          : " takes a whole number"),
+                       false;
+            (a == "--frames"   ? options.Frames
+             : a == "--rounds" ? options.Rounds
+                               : options.RequireWins) = int(n);
+        } else if (a == "--max-frames") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, 1, 1000000000000ll, n))
+                return error = "--max-frames takes a whole number", false;
+            options.MaxFrames = n;
         } else if (a == "--play") {
             if (!value(options.Play)) return false;
-            if (!ValidLevelName(options.Play)) return error = "--play takes a level I-LL, like 1-01", false;
+            if (!ValidLevelName(options.Play) && options.Play != "all")
+                return error = "--play takes a level I-LL, like 1-01, or all", false;
         } else if (a == "--bot") {
             options.Bot = true;
+        } else if (a == "--no-draw") {
+            options.NoDraw = true;
+        } else if (a == "--table") {
+            options.Table = true;
         } else if (a == "--realtime") {
             options.Realtime = true;
         } else {
@@ -342,14 +399,13 @@ bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& 
             return false;
         }
     }
+    if (options.Play == "all" && !options.Bot) return error = "--play all is for the bot (--bot)", false;
+    if (!options.Bot && (options.Rounds != 1 || options.RequireWins > 0 || options.Table))
+        return error = "--rounds, --require-wins and --table are for the bot (--bot)", false;
     return true;
 }
 
 int RunDriver(const TDriverOptions& options) {
-    if (options.Bot) {
-        std::fprintf(stderr, "quillmere-driver: --bot: this build has no bot\n");
-        return DriverExitBadArguments;
-    }
     std::vector<TScriptCommand> commands;
     if (!options.ScriptPath.empty()) {
         std::stringstream text;
@@ -402,11 +458,23 @@ int RunDriver(const TDriverOptions& options) {
         }
     }
 
+    std::vector<std::string> levels;
+    if (options.Play == "all") {
+        levels = LevelFilesIn(gameFolder);
+        if (levels.empty()) {
+            std::fprintf(stderr, "quillmere-driver: --play all: no level files in %sLevels\n",
+                         gameFolder.c_str());
+            if (trace) std::fclose(trace);
+            return DriverExitBadArguments;
+        }
+    }
+
     RandomSeed(options.Seed);
     SetClockReseedAllowed(false);
     int status = DriverExitOk;
     {
-        THeadlessWindow window;
+        // Logic only: no surface, a device that keeps only texture sizes.
+        THeadlessWindow window(!options.NoDraw);
         TSteadyClock clock;
         // Sound goes to SDL's silent driver unless the caller chose another.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -414,7 +482,7 @@ int RunDriver(const TDriverOptions& options) {
         // Every picture goes through a recording list, so that the checks
         // see what each frame drew.
         TRecordingImageList images;
-        images.Forward = true;
+        images.Forward = !options.NoDraw;
         TFormMainServices services;
         services.Window = &window;
         services.Clock = &clock;
@@ -429,13 +497,31 @@ int RunDriver(const TDriverOptions& options) {
         } else {
             form.FormShow();
             TDriverRun run(options, form, window, images, trace);
-            if (!options.Play.empty())
+            std::unique_ptr<TBot> bot;
+            std::unique_ptr<TBotRounds> rounds;
+            if (options.Bot) {
+                bot = std::make_unique<TBot>(form, options.Seed);
+                rounds = std::make_unique<TBotRounds>(form, *bot, options, levels, stdout);
+                run.Bot = bot.get();
+                run.Rounds = rounds.get();
+            }
+            if (rounds && !options.Play.empty()) {
+                if (!rounds->StartFirstRound()) status = DriverExitFailed;
+            } else if (!options.Play.empty()) {
                 form.PlayLevelAtOnce(std::stoi(options.Play.substr(0, options.Play.find('-'))),
                                      std::stoi(options.Play.substr(options.Play.find('-') + 1)));
+            }
             // Once the game has closed itself (its exit question) nothing more runs.
             for (const TScriptCommand& c : commands)
                 if (!form.Terminated()) run.Execute(c, shotFolder, saveFolder);
+            // The bot goes on with its rounds.
+            while (rounds && !form.Terminated() && !run.Stopped() && rounds->BeforeFrame()) run.Frame();
             for (int i = 0; i < options.Frames && !form.Terminated(); ++i) run.Frame();
+            if (rounds) {
+                rounds->Finish(form.FramesRun(), run.Violations);
+                run.Violations += rounds->Violations();
+                if (rounds->LevelsShort() > 0 || rounds->Problems() > 0) status = DriverExitFailed;
+            }
             // The end of the run closes the game as its window's close does:
             // the score is recorded and every file is written, so that the
             // save folder holds what a session leaves behind.

@@ -3,6 +3,7 @@
 // offscreen target, run frame by frame from an input script, as fast as it
 // can or at 33 frames a second. Used by every automated check of the game.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,15 @@ struct TDriverOptions {
     std::string ScriptPath; // "-" reads stdin; empty: no script
     int Frames = 0;         // frames after the script
     std::string ShotFolder; // empty: the current folder
-    std::string Play;       // level "I-LL"
+    std::string Play;       // level "I-LL", or "all": every level file of the game folder in turn
     bool Bot = false;
-    int Rounds = 1;
+    int Rounds = 1; // with the bot: rounds (of every level, with "all"); 0: no end but MaxFrames
     bool Realtime = false;
     std::string TracePath;
+    bool NoDraw = false;   // logic only: every draw recorded, no pixels
+    int64_t MaxFrames = 0; // the run ends after this many frames in all (0: no limit)
+    int RequireWins = 0;   // percent of its rounds each level must be won (and at least once)
+    bool Table = false;    // the bot's summary also as a table per level
 };
 
 inline constexpr int DriverExitOk = 0, DriverExitFailed = 1, DriverExitBadArguments = 2;

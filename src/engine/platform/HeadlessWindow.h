@@ -2,18 +2,21 @@
 // The window of the headless driver and the tests: no window at all, but an
 // 800x600 ARGB surface that the software renderer draws into, so frames can
 // be read back as pictures. It has no events of its own; the driver feeds
-// input straight to the main window's handlers.
+// input straight to the main window's handlers. Without pixels (the
+// driver's logic-only mode) it has no surface and its device only keeps the
+// sizes of the textures.
 
 #include <memory>
 
 #include "engine/platform/PlatformWindow.h"
 
 struct SDL_Surface;
+class IRenderDevice;
 class TSdlRenderDevice;
 
 class THeadlessWindow : public IPlatformWindow {
 public:
-    THeadlessWindow();
+    explicit THeadlessWindow(bool pixels = true);
     ~THeadlessWindow() override;
 
     bool Headless() const override { return true; }
@@ -33,11 +36,14 @@ public:
     bool PollEvent(TPlatformEvent&) override { return false; }
     void WaitEvent(int64_t timeoutMicroseconds) override;
 
+    // The pixel device, or nullptr (none made yet, or a window without pixels).
     TSdlRenderDevice* Device() const { return FDevice.get(); }
 
 private:
     SDL_Surface* FSurface = nullptr;
     std::unique_ptr<TSdlRenderDevice> FDevice;
+    std::unique_ptr<IRenderDevice> FNullDevice;
+    bool FPixels = true;
     std::string FCaption;
     bool FFullScreen = false, FMinimized = false;
 };

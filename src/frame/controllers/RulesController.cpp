@@ -314,6 +314,12 @@ void TRulesController::TimeUp() {
     TBoardController& board = FForm.Board;
     if (CurrentObjective == goClearTiles) board.LockerFrames1.ClearAll();
     board.GameBoard1.ClearSelection();
+    // A swap under way goes no further: its tiles stay where they stood and
+    // break up with the rest of the board.
+    board.SwapEffect1.ClearAll();
+    for (int X = 1; X <= BoardColumns; ++X)
+        for (int Y = 1; Y <= BoardRows; ++Y)
+            if (board.GameBoard1.TileState(X, Y) == tsSwapping) board.GameBoard1.SetTileState(X, Y, tsFree);
     board.GameBoard1.CanDraw = false;
     board.GameBoard1.CanMatch = false;
     LostBoardEffect1.UniFruitColorIndex = board.GameBoard1.UniFruitColor();
