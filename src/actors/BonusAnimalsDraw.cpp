@@ -24,6 +24,11 @@ constexpr int LetterX = 12, LetterY = 44;
 constexpr double LetterSwing = 6, LetterSpeed = 0.2;
 // The lit letters are the second row of the letters' picture.
 constexpr int LitLetterFrame = 5;
+// Where a carried thing is tied: the middle of the animal's rear, this far
+// above its picture's bottom; the thread of the thing's picture starts this
+// far down its cell.
+constexpr int HangAboveBottom = 4;
+constexpr int ThreadTop = 1;
 
 } // namespace
 
@@ -41,8 +46,12 @@ int TBonusAnimals::LastHitPattern() const {
     return TAnimData::DecodeFrame(HitAnimSeqStr.back());
 }
 
+// A carried thing swings about the point under the animal's rear where its
+// thread is tied; the thread is the top of the thing's own thread, stretched
+// from there down to the thing.
 void TBonusAnimals::DrawCarried(const TAnimal& A) const {
     const float alpha = float(A.Alpha);
+    const double hangX = A.X + AnimalWidth / 2.0, hangY = A.Y + AnimalHeight - HangAboveBottom;
     if (A.Bonus == boLetter) {
         const int index = LetterIndex(A.Letter);
         if (index < 0) return;
@@ -50,8 +59,12 @@ void TBonusAnimals::DrawCarried(const TAnimal& A) const {
                              float(A.Y + LetterY + BonusShineAdjustY), 0, 0, 0, 1, 1, 255, 255, 255,
                              uint8_t(165 * A.Alpha / 255), 0, 0);
         const double angle = LetterSwing * std::sin(FTick * LetterSpeed + index);
-        VrtImgList->DrawSmooth("BonusLetters", float(A.X + LetterX), float(A.Y + LetterY), float(angle), 0.5f,
-                               0.0f, 1, 1, 255, 255, 255, uint8_t(alpha), LitLetterFrame + index);
+        const double w = VrtImgList->PatternWidth("BonusLetters", 30),
+                     h = VrtImgList->PatternHeight("BonusLetters", 30);
+        const double x = A.X + LetterX, y = A.Y + LetterY;
+        VrtImgList->DrawSmooth("BonusLetters", float(x), float(y), float(angle), float((hangX - x) / w),
+                               float((hangY - y) / h), 1, 1, 255, 255, 255, uint8_t(alpha),
+                               LitLetterFrame + index);
         return;
     }
     const TCarriedItem* item = nullptr;
@@ -72,8 +85,20 @@ void TBonusAnimals::DrawCarried(const TAnimal& A) const {
         return;
     }
     const double angle = item->Swing * std::sin(FTick * item->Speed);
-    VrtImgList->DrawSmooth(BonusImage, float(A.X + item->X), float(A.Y + item->Y), float(angle), 0.5f, 0.0f,
-                           1, 1, 255, 255, 255, uint8_t(alpha), item->Frame);
+    const int w = VrtImgList->PatternWidth(BonusImage, 30), h = VrtImgList->PatternHeight(BonusImage, 32);
+    const double x = A.X + item->X, y = A.Y + item->Y;
+    // The thread: from the tie down to the top of the thing's thread, turned with it.
+    const double dx = x + w / 2.0 - hangX, dy = y + ThreadTop - hangY;
+    const double length = std::hypot(dx, dy);
+    if (length > 0.5) {
+        const TRect thread{item->Frame * w + w / 2 - 1, ThreadTop, item->Frame * w + w / 2 + 1,
+                           ThreadTop + 2};
+        const double lean = -std::atan2(dx, dy) * 180.0 / M_PI;
+        VrtImgList->DrawPart(BonusImage, thread, float(hangX - 1), float(hangY), float(angle + lean), 0.5f,
+                             0.0f, 1, float(length / 2), 255, 255, 255, uint8_t(alpha), false, false, 0);
+    }
+    VrtImgList->DrawSmooth(BonusImage, float(x), float(y), float(angle), float((hangX - x) / w),
+                           float((hangY - y) / h), 1, 1, 255, 255, 255, uint8_t(alpha), item->Frame);
 }
 
 void TBonusAnimals::Draw(const TAnimal& A) const {
