@@ -178,8 +178,8 @@ void Head(cairo_t* cr, double cx, double cy, TEyes eyes, double antenna, double 
     h.ShadowAlpha = 0;
     h.HighlightAlpha = 0.5;
     DrawBody(cr, head, h);
-    Eye(cr, cx - 4.2, cy - 1.2, 3.3, eyes, lookX, -0.6, -1);
-    Eye(cr, cx + 4.2, cy - 1.2, 3.3, eyes, lookX, -0.6, 1);
+    Eye(cr, cx - 4.2, cy - 1.8, 3.5, eyes, lookX, -0.6, -1);
+    Eye(cr, cx + 4.2, cy - 1.8, 3.5, eyes, lookX, -0.6, 1);
     // cheeks
     for (int side = -1; side <= 1; side += 2) {
         EllipsePath(cr, cx + side * 6.6, cy + 3.2, 1.6, 1.0);
@@ -206,9 +206,9 @@ void Spots(cairo_t* cr, int side, const TBugLook& look) {
 // about its front corner.
 void ShellHalf(cairo_t* cr, int side, double open, const TBugLook& look) {
     cairo_save(cr);
-    cairo_translate(cr, 0, -14);
-    cairo_rotate(cr, side * open);
-    cairo_translate(cr, 0, 14);
+    cairo_translate(cr, side * 3, -14);
+    cairo_rotate(cr, -side * open);
+    cairo_translate(cr, -side * 3, 14);
     auto half = [=](cairo_t* c) {
         cairo_move_to(c, 0, -15.5);
         cairo_curve_to(c, side * 10, -16, side * 16.5, -8, side * 16.2, 1);
@@ -239,12 +239,12 @@ void Shell(cairo_t* cr, double cx, double cy, double open, const TBugLook& look,
     cairo_translate(cr, cx, cy);
     if (wings || open > 0.05) {
         // the thin wings under the shell, spread out from its front corners
-        const double spread = open > 0.05 ? 0.5 + open : 0.35 + 0.35 * wingBeat;
+        const double spread = open > 0.05 ? 0.5 + open : 0.75 + 0.45 * wingBeat;
         for (int side = -1; side <= 1; side += 2) {
             cairo_save(cr);
-            cairo_translate(cr, side * 3, -8);
-            cairo_rotate(cr, side * spread);
-            EllipsePath(cr, side * 5, 9, 5.2, 12.5);
+            cairo_translate(cr, side * 4, -9);
+            cairo_rotate(cr, -side * spread);
+            EllipsePath(cr, side * 4, 10, 5.4, 11.5);
             SetColor(cr, Hex(0xE8F4FF, 0.55));
             cairo_fill_preserve(cr);
             SetColor(cr, Hex(0x6A5A7A, 0.8));
@@ -274,8 +274,8 @@ void Shell(cairo_t* cr, double cx, double cy, double open, const TBugLook& look,
     // the pronotum: a dark collar with two light patches, between head and shell
     auto collar = [](cairo_t* c) {
         cairo_move_to(c, -11, -12.5);
-        cairo_curve_to(c, -8, -18.5, 8, -18.5, 11, -12.5);
-        cairo_curve_to(c, 6, -14.5, -6, -14.5, -11, -12.5);
+        cairo_curve_to(c, -8, -16.8, 8, -16.8, 11, -12.5);
+        cairo_curve_to(c, 6, -14.2, -6, -14.2, -11, -12.5);
         cairo_close_path(c);
     };
     TBodyStyle k;
@@ -286,7 +286,7 @@ void Shell(cairo_t* cr, double cx, double cy, double open, const TBugLook& look,
     k.WithHighlight = false;
     DrawBody(cr, collar, k);
     for (int side = -1; side <= 1; side += 2) {
-        EllipsePath(cr, side * 6.2, -14.6, 2.1, 1.1);
+        EllipsePath(cr, side * 6.2, -14.0, 2.0, 0.9);
         SetColor(cr, Hex(0xF4EEE0));
         cairo_fill(cr);
     }
@@ -304,7 +304,7 @@ void WalkingBug(cairo_t* cr, int frame, const TBugLook& look) {
     cairo_rotate(cr, sway);
     cairo_translate(cr, -cx, -cy);
     WalkingLegs(cr, cx, cy, step);
-    Head(cr, cx, cy - 16, eyOpen, std::sin(step * 0.5 + 0.7) * 1.6, std::sin(t) * 0.8, look.Golden);
+    Head(cr, cx, cy - 17.5, eyOpen, std::sin(step * 0.5 + 0.7) * 1.6, std::sin(t) * 0.8, look.Golden);
     // The golden carrier's wings buzz as it hurries.
     Shell(cr, cx, cy, 0, look, look.Golden, 0.5 + 0.5 * std::sin(frame * 2.3));
     if (look.Golden) {
@@ -425,47 +425,68 @@ void Thread(cairo_t* cr, double knotY) {
 }
 
 void MoneyBag(cairo_t* cr) {
+    // the frill above the tie
+    auto frill = [](cairo_t* c) {
+        cairo_move_to(c, 15, 11.5);
+        cairo_curve_to(c, 11, 10, 8, 7.5, 8.5, 5.5);
+        cairo_curve_to(c, 10.5, 6.5, 12, 5.5, 13, 7.2);
+        cairo_curve_to(c, 14, 5.2, 16, 5.2, 17, 7.2);
+        cairo_curve_to(c, 18, 5.5, 19.5, 6.5, 21.5, 5.5);
+        cairo_curve_to(c, 22, 7.5, 19, 10, 15, 11.5);
+        cairo_close_path(c);
+    };
+    TBodyStyle f;
+    f.Base = Hex(0xD4A868);
+    f.OutlineWidth = 1.2;
+    f.RimWidth = 1;
+    f.ShadowAlpha = 0;
+    f.WithHighlight = false;
+    DrawBody(cr, frill, f);
     auto bag = [](cairo_t* c) {
-        cairo_move_to(c, 11, 11);
-        cairo_curve_to(c, 5, 14, 3, 22, 5.5, 26.5);
-        cairo_curve_to(c, 8, 30.5, 22, 30.5, 24.5, 26.5);
-        cairo_curve_to(c, 27, 22, 25, 14, 19, 11);
+        cairo_move_to(c, 12, 11);
+        cairo_curve_to(c, 4, 13.5, 2.5, 22, 4.5, 26);
+        cairo_curve_to(c, 7, 30.5, 23, 30.5, 25.5, 26);
+        cairo_curve_to(c, 27.5, 22, 26, 13.5, 18, 11);
         cairo_close_path(c);
     };
     TBodyStyle s;
-    s.Base = Hex(0xC89A5A);
+    s.Base = Hex(0xCFA060);
     s.OutlineWidth = 1.4;
-    s.RimWidth = 1.6;
+    s.RimWidth = 1.8;
     s.ShadowAlpha = 0;
-    s.HighlightAlpha = 0.5;
+    s.HighlightAlpha = 0.55;
     DrawBody(cr, bag, s);
-    // the gathered neck and its tie
-    auto neck = [](cairo_t* c) {
-        cairo_move_to(c, 10.5, 7);
-        cairo_line_to(c, 19.5, 7);
-        cairo_line_to(c, 18, 11.5);
-        cairo_line_to(c, 12, 11.5);
-        cairo_close_path(c);
-    };
-    TBodyStyle n = s;
-    n.Base = Hex(0xB8884A);
-    n.WithHighlight = false;
-    DrawBody(cr, neck, n);
-    cairo_move_to(cr, 10.5, 11.3);
-    cairo_line_to(cr, 19.5, 11.3);
-    SetColor(cr, Hex(0x8A2A1A));
-    cairo_set_line_width(cr, 1.8);
+    // burlap weave
+    cairo_save(cr);
+    bag(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 7; ++i) {
+        cairo_move_to(cr, 3 + i * 4, 10);
+        cairo_line_to(cr, 1 + i * 4.3, 31);
+    }
+    SetColor(cr, Hex(0x8A5A2A, 0.18));
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-    // a gold coin on the sack
-    auto coin = [](cairo_t* c) { EllipsePath(c, 15, 21, 5.2, 5.2); };
+    cairo_restore(cr);
+    // the tie
+    cairo_move_to(cr, 10.5, 11.2);
+    cairo_curve_to(cr, 13, 12.4, 17, 12.4, 19.5, 11.2);
+    SetColor(cr, Pal::Ink);
+    cairo_set_line_width(cr, 2.8);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xC8302A));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    // a big gold coin stamped on the sack
+    auto coin = [](cairo_t* c) { EllipsePath(c, 15, 21.2, 5.8, 5.8); };
     TBodyStyle g;
     g.Base = Pal::Gold;
-    g.OutlineWidth = 1.1;
-    g.RimWidth = 1.2;
+    g.OutlineWidth = 1.2;
+    g.RimWidth = 1.3;
     g.ShadowAlpha = 0;
-    g.HighlightAlpha = 0.8;
+    g.HighlightAlpha = 0.85;
     DrawBody(cr, coin, g);
-    StarPath(cr, 15, 21.2, 1.2, 3.0, 5, 0);
+    StarPath(cr, 15, 21.5, 1.4, 3.4, 5, 0);
     SetColor(cr, Hex(0xD08A10));
     cairo_fill(cr);
 }
@@ -473,7 +494,7 @@ void MoneyBag(cairo_t* cr) {
 void CarriedThing(cairo_t* cr, int index) {
     switch (index) {
     case 0:
-        Thread(cr, 7);
+        Thread(cr, 6);
         MoneyBag(cr);
         break;
     case 1:
@@ -569,14 +590,14 @@ constexpr double DialX = 60, DialY = 55, DialR = 40;
 void Stopwatch(cairo_t* cr) {
     // the ring it hangs by and the crown
     cairo_new_path(cr);
-    cairo_arc(cr, DialX, 6.5, 4.3, 0, Tau);
+    cairo_arc(cr, DialX, 5.2, 2.7, 0, Tau);
     SetColor(cr, Pal::Ink);
-    cairo_set_line_width(cr, 3.6);
+    cairo_set_line_width(cr, 2.6);
     cairo_stroke_preserve(cr);
     SetColor(cr, Hex(0xE8B040));
-    cairo_set_line_width(cr, 2.0);
+    cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    auto crown = [](cairo_t* c) { RoundedRectPath(c, DialX - 5, 10, 10, 6.5, 2); };
+    auto crown = [](cairo_t* c) { RoundedRectPath(c, DialX - 4.5, 7.8, 9, 6, 2); };
     TBodyStyle cb;
     cb.Base = Hex(0xE8A833);
     cb.OutlineWidth = 1.2;
@@ -625,7 +646,7 @@ void Stopwatch(cairo_t* cr) {
         cairo_stroke(cr);
     }
     // the brass case and its bezel
-    auto caseRing = [](cairo_t* c) { EllipsePath(c, DialX, DialY, DialR + 4.5, DialR + 4.5); };
+    auto caseRing = [](cairo_t* c) { EllipsePath(c, DialX, DialY, DialR + 3.8, DialR + 3.8); };
     TightShadow(cr, caseRing, 1.2, 2, 2, 0.5);
     TBodyStyle cs;
     cs.Base = Hex(0xF0B83A);
