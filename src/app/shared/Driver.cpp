@@ -135,6 +135,11 @@ public:
         case scClickHint:
             ClickHint();
             break;
+        case scClickLadybug: {
+            int x = 0, y = 0;
+            if (FForm.Bonus.BestLadybugCentre(x, y)) PointAndClick(x, y);
+            break;
+        }
         case scExpectDrawn: {
             bool drawn = false;
             for (const TDrawCall& d : FDrawn.Calls)
@@ -275,7 +280,10 @@ const char* DriverUsage() {
            "  click-island N           the same on island N (1..6) of the map; fails off the map\n"
            "  click-dot N              the same on the dot of level N of the level selection's island;\n"
            "                           fails when it shows no such level\n"
-           "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n";
+           "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n"
+           "  click-ladybug            in a bonus stage in play: click the ladybug best clicked now (a\n"
+           "                           letter carrier first, then one with a bag or a tool); nothing\n"
+           "                           happens when none shows\n";
 }
 
 bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {

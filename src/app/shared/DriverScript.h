@@ -28,6 +28,7 @@ enum TScriptCommandKind {
     scClickDot,    // click-dot N: the dot of level N (1..30) of the shown island
     scExpectDrawn, // expect-drawn NAME [PATTERN]: the last frame drew image NAME (that pattern)
     scPlay,        // play I-LL: start a level at once, as --play does
+    scClickLadybug, // click-ladybug: the ladybug of the bonus stage best clicked now
 };
 
 struct TScriptCommand {

@@ -190,7 +190,7 @@ void Head(cairo_t* cr, double cx, double cy, TEyes eyes, double antenna, double 
 
 // The spots of one shell half (side -1 left, 1 right), in the shell's own frame (centre 0, 0).
 void Spots(cairo_t* cr, int side, const TBugLook& look) {
-    const double spots[3][3] = {{6.5, -7.5, 3.3}, {9.0, 2.5, 3.6}, {5.0, 10.5, 3.0}};
+    const double spots[3][3] = {{7.0, -3.5, 3.1}, {10.5, 5.0, 3.3}, {4.8, 11.2, 2.9}};
     for (const auto& s : spots) {
         if (look.Golden) {
             StarPath(cr, side * s[0], s[1], s[2] * 0.45, s[2] * 1.05, 5, side * 0.2);
@@ -268,8 +268,8 @@ void Shell(cairo_t* cr, double cx, double cy, double open, const TBugLook& look,
         SetColor(cr, Pal::Ink);
         cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
-        Highlight(cr, -6.5, -8.5, 5.5, 3.2, -0.6, 0.85);
-        Highlight(cr, 7, -9.5, 2.4, 1.4, 0.5, 0.6);
+        Highlight(cr, -6.5, -9.0, 6.5, 3.4, -0.5, 1.0);
+        Highlight(cr, 6.5, -11, 2.2, 1.2, 0.45, 0.55);
     }
     // the pronotum: a dark collar with two light patches, between head and shell
     auto collar = [](cairo_t* c) {
@@ -542,21 +542,21 @@ void LetterTile(cairo_t* cr, int index, bool lit, double w, double h) {
         Highlight(cr, 9, 7.5, 4.5, 2.2, -0.4, 0.75);
         return;
     }
-    // the empty place: a pale tile with the letter pressed into it
+    // the empty place: a dark wooden slot with the letter carved into it, so that shown faint it
+    // still marks its place over the pale sand
     TBodyStyle s;
-    s.Base = Hex(0xE9DCC2);
+    s.Base = Hex(0x6A4024);
     s.OutlineWidth = 1.4;
-    s.OutlineColor = Hex(0x6A4A30);
     s.RimWidth = 2.5;
     s.ShadowAlpha = 0;
     s.WithHighlight = false;
     DrawBody(cr, tile, s);
     TTextStyle ts;
     ts.Font = LetterFace + " 15";
-    ts.Fill = Hex(0x9A8266);
-    ts.FillBottom = Hex(0xB8A080);
-    ts.OutlineColor = Hex(0x5A4028);
-    ts.OutlineWidth = 1.2;
+    ts.Fill = Hex(0xE8C890);
+    ts.FillBottom = Hex(0xC89A60);
+    ts.OutlineColor = Hex(0x2A1408);
+    ts.OutlineWidth = 1.4;
     ts.Shadow = false;
     DrawTextSqueezed(cr, letter, w / 2 - 0.5, h / 2 - 0.5, 6, 5, w - 6.5, h - 7, ts);
 }
@@ -629,7 +629,15 @@ void Stopwatch(cairo_t* cr) {
     cairo_stroke(cr);
     cairo_restore(cr);
     auto window = [](cairo_t* c) { RoundedRectPath(c, 24.5, 102, 69, 38, 7); };
-    FillVolume(cr, window, Hex(0x24303C), 0.5, 0.1);
+    cairo_save(cr);
+    window(cr);
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, 102, 0, 140);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.20, 0.27, 0.33);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.10, 0.14, 0.19);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    cairo_restore(cr);
     RimShade(cr, window, Hex(0x000000, 0.7), 3);
     Outline(cr, window, Pal::Ink, 1.6);
     cairo_move_to(cr, 28, 105.5);
