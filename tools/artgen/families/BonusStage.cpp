@@ -268,7 +268,19 @@ void Shell(cairo_t* cr, double cx, double cy, double open, const TBugLook& look,
         SetColor(cr, Pal::Ink);
         cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
-        Highlight(cr, -6.5, -9.0, 6.5, 3.4, -0.5, 1.0);
+        // a crisp gloss on the left half, the shell's one highlight
+        cairo_save(cr);
+        cairo_translate(cr, -7, -8.5);
+        cairo_rotate(cr, -0.55);
+        cairo_scale(cr, 5.2, 2.4);
+        cairo_arc(cr, 0, 0, 1, 0, Tau);
+        cairo_restore(cr);
+        cairo_pattern_t* gloss = cairo_pattern_create_linear(-9, -11, -5, -6);
+        cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.9);
+        cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0.25);
+        cairo_set_source(cr, gloss);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gloss);
         Highlight(cr, 6.5, -11, 2.2, 1.2, 0.45, 0.55);
     }
     // the pronotum: a dark collar with two light patches, between head and shell
