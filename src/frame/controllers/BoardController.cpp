@@ -257,5 +257,8 @@ std::string TBoardController::RuleViolation(const std::vector<TDrawCall>* Drawn)
     static const std::vector<uint8_t> noLevel = EncodeRecord(TLevelRecord{});
     const TLevelRecord& level = FForm.Round.LevelRecord();
     if (EncodeRecord(level) != noLevel) round.Level = &level;
-    return RoundInvariantViolation(round);
+    std::string why = RoundInvariantViolation(round);
+    // The bonus stage keeps its own rules.
+    if (why.empty()) why = FForm.Bonus.RuleViolation();
+    return why;
 }

@@ -238,6 +238,57 @@ bool TBonusController::BestLadybugCentre(int& X, int& Y) const {
     return BonusAnimals1.BestClickPoint(X, Y, TRect{SidePanelWidth, 0, 800, 600});
 }
 
+std::string TBonusController::RuleViolation() const {
+    if (!FActive) return {};
+    const TBonusAnimals& animals = BonusAnimals1;
+    int plain = 0, carriers = 0;
+    int toolCarriers[6] = {};
+    for (int i = 0; i < TBonusAnimals::PoolSize; ++i) {
+        const TBonusAnimals::TAnimal& a = animals.Animal(i);
+        const std::string which = "bonus animal " + std::to_string(i);
+        if (a.State > TBonusAnimals::asFalling) return which + " has no valid state";
+        if (a.State == TBonusAnimals::asFree) continue;
+        if (a.Alpha < 0 || a.Alpha > 255) return which + " has alpha " + std::to_string(a.Alpha);
+        if (a.Special != (a.Bonus == boLetter)) return which + " carries a letter without being a carrier";
+        if (a.Special && TBonusAnimals::LetterIndex(a.Letter) < 0)
+            return which + " carries no letter of the word";
+        if (a.State == TBonusAnimals::asFalling && a.Y > animals.DisappearVertPosY)
+            return which + " fell past the bottom and is still there";
+        if (a.State != TBonusAnimals::asActive) continue;
+        if (a.X < TBonusAnimals::FieldLeft || a.X > TBonusAnimals::FieldRight ||
+            a.Y < TBonusAnimals::FieldTop || a.Y > TBonusAnimals::FieldBottom)
+            return which + " is outside the field";
+        if (a.Special)
+            ++carriers;
+        else
+            ++plain;
+        ++toolCarriers[a.Bonus];
+    }
+    if (plain > animals.MaxActiveAnimals) return std::to_string(plain) + " ladybugs at once";
+    if (carriers > animals.MaxActiveSpecialAnimals)
+        return std::to_string(carriers) + " letter carriers at once";
+    for (TBonusKind tool : {boMagicKey, boBroom, boAerosol})
+        if (toolCarriers[tool] > 1) return "two ladybugs carry the same tool";
+    if (animals.ToolsWon(boMagicKey) > animals.MaxAcqMagicKeys ||
+        animals.ToolsWon(boBroom) > animals.MaxAcqBrooms ||
+        animals.ToolsWon(boAerosol) > animals.MaxAcqAerosols)
+        return "more tools won than the stage gives";
+    for (int i = 0; i < TBonusAnimals::WordLength; ++i) {
+        const char letter = TBonusAnimals::Word[i];
+        const size_t toFind =
+            std::count(animals.LettersToFind().begin(), animals.LettersToFind().end(), letter);
+        const int places = int(toFind) + (FlowingBonusLetters1.Flying(letter) ? 1 : 0) +
+                           (AcquiredBonusLetters1.Acquired(letter) ? 1 : 0);
+        if (places != 1)
+            return std::string("the letter ") + letter + " is in " + std::to_string(places) + " places";
+    }
+    if (animals.LettersToFind().size() > size_t(TBonusAnimals::WordLength)) return "too many letters to find";
+    const int left = BonusStageTimer1.TimeLeft();
+    if (left < 0 || left > std::max(0, BonusStageTimer1.Time) * 1000)
+        return "the bonus clock is out of its time";
+    return {};
+}
+
 // ----- Scenes -------------------------------------------------------------------------
 
 void TBonusController::TransitionStarting(TGameSceneValues OldScene, TGameSceneValues) {

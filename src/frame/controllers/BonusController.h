@@ -7,6 +7,8 @@
 // is won, its tools into the player's tool counts, and the stage is marked
 // played as it starts, so that leaving it half-way loses it.
 
+#include <string>
+
 #include "actors/AcquiredBonusLetters.h"
 #include "actors/BonusAnimals.h"
 #include "actors/BonusResultStats.h"
@@ -62,6 +64,12 @@ public:
     // carrier, a ladybug with a bag or a tool, any ladybug; never on the side
     // panel. False while the stage takes no clicks or shows no ladybug.
     bool BestLadybugCentre(int& X, int& Y) const;
+
+    // The stage's rules, checked every frame under the driver: the pool in
+    // bounds and in valid states, each letter of the word in exactly one
+    // place (still to find, flying or found), the stage's limits kept.
+    // Empty when all hold.
+    std::string RuleViolation() const;
 
     void TransitionStarting(TGameSceneValues OldScene, TGameSceneValues NewScene);
     void EnterScene(TGameSceneValues OldScene, TGameSceneValues NewScene);
