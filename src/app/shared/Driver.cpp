@@ -135,7 +135,7 @@ public:
         case scClickHint:
             ClickHint();
             break;
-        case scClickLadybug: {
+        case scClickBug: {
             int x = 0, y = 0;
             if (FForm.Bonus.BestLadybugCentre(x, y)) PointAndClick(x, y);
             break;

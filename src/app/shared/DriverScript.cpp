@@ -141,7 +141,7 @@ bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& com
                 return fail("expected: expect-drawn NAME [PATTERN]");
             c.Name = args[1];
         } else if (cmd == "click-ladybug") {
-            c.Kind = scClickLadybug;
+            c.Kind = scClickBug;
             if (n != 0) return fail("expected: click-ladybug");
         } else if (cmd == "click-hint") {
             c.Kind = scClickHint;

@@ -11,24 +11,24 @@
 #include "frame/GameScene.h"
 
 enum TScriptCommandKind {
-    scFrames,       // frames N
-    scClick,        // click X Y [left|right]: press and release
-    scPress,        // press X Y [left|right]
-    scMove,         // move X Y
-    scRelease,      // release X Y
-    scKey,          // key escape|space|enter|backspace|C
-    scText,         // text STRING: every character typed in turn
-    scShot,         // shot NAME.png
-    scExpectScene,  // expect-scene gsName
-    scWaitScene,    // wait-scene gsName [MAXFRAMES]
-    scExpectFile,   // expect-file NAME (in the save folder)
-    scClickHint,    // click-hint: play the move the board hints at
-    scClickButton,  // click-button NAME: the visible, enabled button drawn from image NAME
-    scClickIsland,  // click-island N: island N (1..6) of the map
-    scClickDot,     // click-dot N: the dot of level N (1..30) of the shown island
-    scExpectDrawn,  // expect-drawn NAME [PATTERN]: the last frame drew image NAME (that pattern)
-    scPlay,         // play I-LL: start a level at once, as --play does
-    scClickLadybug, // click-ladybug: the ladybug of the bonus stage best clicked now
+    scFrames,      // frames N
+    scClick,       // click X Y [left|right]: press and release
+    scPress,       // press X Y [left|right]
+    scMove,        // move X Y
+    scRelease,     // release X Y
+    scKey,         // key escape|space|enter|backspace|C
+    scText,        // text STRING: every character typed in turn
+    scShot,        // shot NAME.png
+    scExpectScene, // expect-scene gsName
+    scWaitScene,   // wait-scene gsName [MAXFRAMES]
+    scExpectFile,  // expect-file NAME (in the save folder)
+    scClickHint,   // click-hint: play the move the board hints at
+    scClickButton, // click-button NAME: the visible, enabled button drawn from image NAME
+    scClickIsland, // click-island N: island N (1..6) of the map
+    scClickDot,    // click-dot N: the dot of level N (1..30) of the shown island
+    scExpectDrawn, // expect-drawn NAME [PATTERN]: the last frame drew image NAME (that pattern)
+    scPlay,        // play I-LL: start a level at once, as --play does
+    scClickBug,    // click-ladybug: the ladybug of the bonus stage best clicked now
 };
 
 struct TScriptCommand {
