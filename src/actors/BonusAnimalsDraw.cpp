@@ -27,7 +27,7 @@ constexpr int LitLetterFrame = 5;
 // Where a carried thing is tied: the middle of the animal's rear, this far
 // above its picture's bottom; the thread of the thing's picture starts this
 // far down its cell.
-constexpr int HangAboveBottom = 4;
+constexpr int HangAboveBottom = 6;
 constexpr int ThreadTop = 1;
 
 } // namespace

@@ -365,7 +365,7 @@ TEST(BonusAnimals, CarriedThingsHangBelowTheLadybugAndTheLetterGlows) {
     const TDrawCall& thread = s.Images.Calls[0];
     EXPECT_EQ(thread.Kind, dkDrawPart);
     EXPECT_NEAR(thread.X, s.Animals.Animal(0).X + 25 - 1, 1e-3); // tied under the middle of the rear
-    EXPECT_NEAR(thread.Y, s.Animals.Animal(0).Y + 50 - 4, 1e-3);
+    EXPECT_NEAR(thread.Y, s.Animals.Animal(0).Y + 50 - 6, 1e-3);
     const TDrawCall& bag = s.Images.Calls[1];
     EXPECT_EQ(bag.PatternIndex, 0);
     EXPECT_NEAR(bag.X, s.Animals.Animal(0).X + 10, 1e-3);

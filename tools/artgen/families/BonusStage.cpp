@@ -5,7 +5,7 @@
 // Ladybug sheets ("LadyBug", "SpecialLadyBug": 30 walking frames; "...Hit": 10 frames), 50 x 50:
 //   seen from above, head up, as they crawl over the screen; the game never turns them, so the body
 //   sways a little left and right over the 30 frames while the six legs step in two tripods (two
-//   steps a cycle) and the antennae bob. The shell's rear ends at (25, 46), where a carried thing's
+//   steps a cycle) and the antennae bob. The shell's rear ends at (25, 44), where a carried thing's
 //   thread is tied. Hit frames: squashed with a burst of stars, the shell halves fly open, the bug
 //   flips over and lies on its back kicking its legs; the last frame is what falls, turning.
 // Carried things ("BonusAnimalBonus", 30 x 32): money bag, key, broom, spray can, each hanging from
@@ -305,8 +305,17 @@ void Shell(cairo_t* cr, double cx, double cy, double open, const TBugLook& look,
     cairo_restore(cr);
 }
 
+// The bug is painted in a 50 x 50 frame of its own and set a little smaller into its cell, so that
+// its legs, antennae, stars and shadow keep the cell's clear border; its rear then ends at (25, 44).
+void BugSpace(cairo_t* cr) {
+    cairo_translate(cr, 25, 26);
+    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, -25, -26);
+}
+
 // A walking ladybug, frame 0..29.
 void WalkingBug(cairo_t* cr, int frame, const TBugLook& look) {
+    BugSpace(cr);
     const double t = frame / 30.0 * Tau;
     const double step = t * 2;              // two steps a cycle
     const double sway = 0.13 * std::sin(t); // the body turns left and right
@@ -379,6 +388,7 @@ void BellyUp(cairo_t* cr, double cx, double cy, int frame, double squash, const 
 
 // Hit frames 0..9: struck, shell bursting open, flipping over, lying on its back.
 void HitBug(cairo_t* cr, int frame, const TBugLook& look) {
+    BugSpace(cr);
     const double cx = 25, cy = 30;
     if (frame <= 4) {
         // squashed and springing back, the shell halves flying open
@@ -386,7 +396,7 @@ void HitBug(cairo_t* cr, int frame, const TBugLook& look) {
         const double open[5] = {0.0, 0.12, 0.3, 0.42, 0.36};
         cairo_save(cr);
         cairo_translate(cr, cx, cy + 4);
-        cairo_scale(cr, 1.0 + (1.0 - squash[frame]) * 0.6, squash[frame]);
+        cairo_scale(cr, 1.0 + (1.0 - squash[frame]) * 0.4, squash[frame]);
         cairo_translate(cr, -cx, -cy - 4);
         WalkingLegs(cr, cx, cy, frame * 1.6);
         Head(cr, cx, cy - 16, frame == 0 ? eyShut : eyDizzy, 2.2 * std::sin(frame * 2.0), 0, look.Golden);
@@ -511,15 +521,15 @@ void CarriedThing(cairo_t* cr, int index) {
         break;
     case 1:
         Thread(cr, 6);
-        DrawMagicKey(cr, 15, 18, 25, M_PI / 2);
+        DrawMagicKey(cr, 15, 16.8, 21, M_PI / 2);
         break;
     case 2:
         Thread(cr, 5);
-        DrawBroom(cr, 15, 18, 26, M_PI / 2);
+        DrawBroom(cr, 17, 17.5, 21, M_PI / 2);
         break;
     default:
         Thread(cr, 6);
-        DrawAerosol(cr, 15, 18.5, 25, 0);
+        DrawAerosol(cr, 15, 17.3, 21, 0);
         break;
     }
 }
@@ -530,7 +540,7 @@ const TColor TileColors[5] = {Hex(0xF0443A), Hex(0xFF9A1E), Hex(0x3DB840), Hex(0
 
 void LetterTile(cairo_t* cr, int index, bool lit, double w, double h) {
     const std::string letter(1, "BONUS"[index]);
-    auto tile = [=](cairo_t* c) { RoundedRectPath(c, 2.5, 2, w - 5.5, h - 5.5, 6); };
+    auto tile = [=](cairo_t* c) { RoundedRectPath(c, 2.5, 2, w - 6.5, h - 6.5, 6); };
     if (lit) {
         TightShadow(cr, tile, 0.8, 1.2, 1, 0.45);
         TBodyStyle s;
@@ -541,7 +551,7 @@ void LetterTile(cairo_t* cr, int index, bool lit, double w, double h) {
         s.HighlightAlpha = 0.0;
         DrawBody(cr, tile, s);
         // a cream face inset, like the side panel's plaques
-        auto face = [=](cairo_t* c) { RoundedRectPath(c, 5, 4.5, w - 10.5, h - 10.5, 4); };
+        auto face = [=](cairo_t* c) { RoundedRectPath(c, 5, 4.5, w - 11.5, h - 11.5, 4); };
         FillVolume(cr, face, Hex(0xFFF6DE), 0.3, 0.2);
         RimShade(cr, face, Hex(0x8A5A2A, 0.5), 1.4);
         TTextStyle ts;
@@ -550,7 +560,7 @@ void LetterTile(cairo_t* cr, int index, bool lit, double w, double h) {
         ts.FillBottom = Darker(TileColors[index], 0.15);
         ts.OutlineWidth = 2.2;
         ts.Shadow = false;
-        DrawTextSqueezed(cr, letter, w / 2 - 0.5, h / 2 - 0.5, 6, 5, w - 6.5, h - 7, ts);
+        DrawTextSqueezed(cr, letter, w / 2 - 1, h / 2 - 1, 6, 5, w - 7.5, h - 8, ts);
         Highlight(cr, 9, 7.5, 4.5, 2.2, -0.4, 0.75);
         return;
     }
@@ -570,7 +580,7 @@ void LetterTile(cairo_t* cr, int index, bool lit, double w, double h) {
     ts.OutlineColor = Hex(0x2A1408);
     ts.OutlineWidth = 1.4;
     ts.Shadow = false;
-    DrawTextSqueezed(cr, letter, w / 2 - 0.5, h / 2 - 0.5, 6, 5, w - 6.5, h - 7, ts);
+    DrawTextSqueezed(cr, letter, w / 2 - 1, h / 2 - 1, 6, 5, w - 7.5, h - 8, ts);
 }
 
 void LetterShine(cairo_t* cr, double w, double h) {
@@ -618,7 +628,7 @@ void Stopwatch(cairo_t* cr) {
     cb.HighlightAlpha = 0.8;
     DrawBody(cr, crown, cb);
     // the wooden plaque under the watch, with the digits' window
-    auto plaque = [](cairo_t* c) { RoundedRectPath(c, 16, 94, 88, 50, 11); };
+    auto plaque = [](cairo_t* c) { RoundedRectPath(c, 16, 94, 88, 48, 11); };
     TightShadow(cr, plaque, 1, 1.6, 2, 0.45);
     TBodyStyle p;
     p.Base = Pal::Wood;
