@@ -27,3 +27,7 @@ enum TMedalKind : uint8_t { mdBronze, mdSilver, mdGold, mdNone };
 
 // Also the stage of tools unlocked so far: toAerosol means all three.
 enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };
+
+// What an animal of the bonus stage carries: a plain one gives score and
+// money only; others a money bag, a tool or a letter of the word BONUS.
+enum TBonusKind : uint8_t { boScore, boMoney, boMagicKey, boBroom, boAerosol, boLetter };

@@ -36,6 +36,7 @@
 #include "frame/GameScene.h"
 #include "frame/SceneTransition.h"
 #include "frame/controllers/BoardController.h"
+#include "frame/controllers/BonusController.h"
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/InGameMenuController.h"
 #include "frame/controllers/MapController.h"
@@ -213,6 +214,8 @@ public:
     TMapController Map;
     // The fruit worms.
     TWormsController Worms;
+    // The bonus stage after a few levels.
+    TBonusController Bonus;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

@@ -35,7 +35,8 @@ bool EnsureFolder(const std::string& path) {
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
       Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
-      Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), Worms(*this), FServices(services) {
+      Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), Worms(*this), Bonus(*this),
+      FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -120,6 +121,7 @@ void TFormMain::CreateComponents() {
     SceneTransition1.OnStartToSwitch = [this](TGameSceneValues oldScene, TGameSceneValues newScene) {
         Menu.TransitionStarting(oldScene, newScene);
         Map.TransitionStarting(oldScene, newScene);
+        Bonus.TransitionStarting(oldScene, newScene);
     };
     ScreenDarkener1.VrtImgList = VortanImageList1;
     Start.Create();
@@ -134,6 +136,7 @@ void TFormMain::CreateComponents() {
     InGameMenu.Create();
     Map.Create();
     Worms.Create();
+    Bonus.Create();
     // Every component exists: the template of new players is their state
     // now; the stored volumes are heard and the stored player is selected.
     Profiles.SettleStartingPlayer();
@@ -154,6 +157,7 @@ void TFormMain::ResolveSizes() {
     Profiles.ResolveSizes();
     InGameMenu.ResolveSizes();
     Map.ResolveSizes();
+    Bonus.ResolveSizes();
 }
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {

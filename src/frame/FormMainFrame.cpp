@@ -14,7 +14,7 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.FrameStory(); },                 // gsStory
     [](TFormMain& f) { f.Map.FrameMap(); },               // gsMap
     [](TFormMain& f) { f.Round.FrameMainGame(); },        // gsMainGame
-    [](TFormMain& f) { f.FrameBonusStage(); },            // gsBonusStage
+    [](TFormMain& f) { f.Bonus.FrameBonusStage(); },      // gsBonusStage
     [](TFormMain& f) { f.InGameMenu.FrameInGameMenu(); }, // gsInGameMenu
     [](TFormMain& f) { f.Options.FrameInGameOptions(); }, // gsInGameOptions
     [](TFormMain& f) { f.FrameTrophies(); },              // gsTrophies
@@ -90,6 +90,7 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Results.EnterScene(OldScene, NewScene);
     Profiles.EnterScene(OldScene, NewScene);
     Map.EnterScene(OldScene, NewScene);
+    Bonus.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {
@@ -109,7 +110,9 @@ void TFormMain::DrawCentredCaption(int CentreX, int Y, const std::string& Text, 
     const int halfCell = int(std::nearbyint(double(Scale) / 2 * text.OrigLetterWidth));
     text.DrawText(float(CentreX - width / 2 + halfCell), float(Y), Text, Scale, Spacing, 255, 0, 0);
 }
-void TFormMain::DrawBonusStageScene() {}
+void TFormMain::DrawBonusStageScene() {
+    Bonus.DrawBonusStageScene();
+}
 void TFormMain::DrawIslandScene() {}
 
 void TFormMain::DrawUnderlyingScene() {
@@ -148,7 +151,7 @@ void TFormMain::CreditsWindowHidden() {
 void TFormMain::FrameStory() {}
 
 void TFormMain::FrameBonusStage() {
-    DrawBonusStageScene();
+    Bonus.FrameBonusStage();
 }
 
 void TFormMain::FrameTrophies() {}

@@ -18,6 +18,9 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     case gsMainGame:
         Round.MouseDown(X, Y, Button);
         break;
+    case gsBonusStage:
+        Bonus.MouseDown(X, Y, Button);
+        break;
     case gsObjectiveInfo:
         Round.ObjectiveMouseDown();
         Rules.HudMouseDown(X, Y, Button);
@@ -64,6 +67,9 @@ void TFormMain::FormMouseMove(int X, int Y) {
         Round.MouseMove(X, Y);
         hand = Rules.HudHandCursor();
         break;
+    case gsBonusStage:
+        hand = Bonus.MouseMove(X, Y);
+        break;
     case gsObjectiveInfo:
         Rules.HudMouseMove(X, Y);
         hand = Rules.HudHandCursor();
@@ -107,6 +113,9 @@ void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
         break;
     case gsMainGame:
         Round.MouseUp(X, Y);
+        break;
+    case gsBonusStage:
+        Bonus.MouseUp(X, Y);
         break;
     case gsObjectiveInfo:
         Rules.HudMouseUp(X, Y);

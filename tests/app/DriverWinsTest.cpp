@@ -76,7 +76,7 @@ TEST_F(DriverRounds, EachObjectiveIsWonAndTheResultsLeadToTheLevelSelection) {
         {"win-target.txt", "2-01"},
         {"win-collect.txt", "2-02"},
         {"win-flowers.txt", "2-03"},
-        {"win-tiles.txt", "2-04"},
+        {"win-tiles.txt", "2-05"}, // a bonus stage follows 2-04
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Source);

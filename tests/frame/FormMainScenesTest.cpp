@@ -140,6 +140,7 @@ TEST(FormMainScenes, ScenesUnderAWindowDrawTheRightSceneAndDarkener) {
         TGameSceneValues Scene;
         TGameSceneValues Underlying, TrophyReturn, CreditsFrom;
         bool Menu, Round, Darkener;
+        bool Bonus = false; // the bonus stage's field (the round's background with the word's places)
     } cases[] = {
         {"player select", gsPlayerSelect, gsMainGame, gsMainGame, gsOptions, true, false, true},
         {"name entry over the player window", gsAddPlayer, gsMainGame, gsMainGame, gsOptions, true, false,
@@ -148,12 +149,13 @@ TEST(FormMainScenes, ScenesUnderAWindowDrawTheRightSceneAndDarkener) {
         {"options", gsOptions, gsMainGame, gsMainGame, gsOptions, true, false, true},
         {"credits from the menu", gsCredits, gsMainGame, gsMainGame, gsOptions, true, false, true},
         {"credits in a round", gsCredits, gsMainGame, gsMainGame, gsInGameOptions, false, true, true},
-        {"credits in a bonus stage", gsCredits, gsBonusStage, gsMainGame, gsInGameOptions, false, false,
+        {"credits in a bonus stage", gsCredits, gsBonusStage, gsMainGame, gsInGameOptions, false, true, true,
          true},
         {"trophy in a round", gsNewTrophy, gsBonusStage, gsMainGame, gsOptions, false, true, true},
         {"trophy over a result", gsNewTrophy, gsBonusStage, gsStageResult, gsOptions, false, true, true},
         {"trophy on the island", gsNewTrophy, gsMainGame, gsQuennaIsland, gsOptions, false, false, true},
-        {"trophy in a bonus stage", gsNewTrophy, gsMainGame, gsBonusStage, gsOptions, false, false, true},
+        {"trophy in a bonus stage", gsNewTrophy, gsMainGame, gsBonusStage, gsOptions, false, true, true,
+         true},
     };
     TScenesForm f;
     for (const Case& c : cases) {
@@ -167,6 +169,7 @@ TEST(FormMainScenes, ScenesUnderAWindowDrawTheRightSceneAndDarkener) {
         EXPECT_EQ(TFormHarness::Drew(drawn, "WelcomePanel"), c.Menu);
         EXPECT_EQ(TFormHarness::Drew(drawn, "GameBG1"), c.Round);
         EXPECT_EQ(TFormHarness::Drew(drawn, "BlackRect"), c.Darkener);
+        EXPECT_EQ(TFormHarness::Drew(drawn, "BonusLetters"), c.Bonus);
     }
 }
 

@@ -156,6 +156,11 @@ public:
         case scClickHint:
             ClickHint();
             break;
+        case scClickBug: {
+            int x = 0, y = 0;
+            if (FForm.Bonus.BestLadybugCentre(x, y)) PointAndClick(x, y);
+            break;
+        }
         case scExpectDrawn: {
             bool drawn = false;
             for (const TDrawCall& d : FDrawn.Calls)
@@ -337,7 +342,10 @@ const char* DriverUsage() {
            "                           fails when it shows no such level\n"
            "  expect-drawn NAME [P]    fail unless the last frame drew image NAME (its pattern P)\n"
            "  wait-drawn NAME [MAX]    run frames until one draws image NAME (at most MAX, default 1000);\n"
-           "                           NAME* stands for every image whose name starts with NAME\n";
+           "                           NAME* stands for every image whose name starts with NAME\n"
+           "  click-ladybug            in a bonus stage in play: click the ladybug best clicked now (a\n"
+           "                           letter carrier first, then one with a bag or a tool); nothing\n"
+           "                           happens when none shows\n";
 }
 
 bool ParseDriverArguments(const std::vector<std::string>& args, TDriverOptions& options, std::string& error) {

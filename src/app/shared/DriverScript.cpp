@@ -146,6 +146,9 @@ bool ParseDriverScript(const std::string& text, std::vector<TScriptCommand>& com
             if (n < 1 || n > 2 || (n == 2 && (!ParseInt(args[2], c.Count) || c.Count < 0)))
                 return fail("expected: wait-drawn NAME [MAXFRAMES]");
             c.Name = args[1];
+        } else if (cmd == "click-ladybug") {
+            c.Kind = scClickBug;
+            if (n != 0) return fail("expected: click-ladybug");
         } else if (cmd == "click-hint") {
             c.Kind = scClickHint;
             if (n != 0) return fail("expected: click-hint");

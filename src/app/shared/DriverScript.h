@@ -29,6 +29,7 @@ enum TScriptCommandKind {
     scExpectDrawn, // expect-drawn NAME [PATTERN]: the last frame drew image NAME (that pattern)
     scPlay,        // play I-LL: start a level at once, as --play does
     scWaitDrawn,   // wait-drawn NAME [MAXFRAMES]: run frames until one draws image NAME (NAME* any it starts)
+    scClickBug,    // click-ladybug: the ladybug of the bonus stage best clicked now
 };
 
 struct TScriptCommand {

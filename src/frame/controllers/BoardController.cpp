@@ -269,5 +269,7 @@ std::string TBoardController::RuleViolation(const std::vector<TDrawCall>* Drawn)
     if (EncodeRecord(level) != noLevel) round.Level = &level;
     std::string why = RoundInvariantViolation(round);
     if (why.empty()) why = FForm.Worms.RuleViolation();
+    // The bonus stage keeps its own rules.
+    if (why.empty()) why = FForm.Bonus.RuleViolation();
     return why;
 }

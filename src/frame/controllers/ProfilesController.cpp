@@ -143,6 +143,7 @@ TPlayerSaveRecord TProfilesController::CollectSave() const {
     save.Money = FForm.Rules.Money1.Value();
     save.TutorialEnabled = FForm.Round.TutorialEnabled;
     save.StoriesSeen[0] = FForm.Menu.IntroStoryShown ? 1 : 0;
+    save.BonusStagesPlayed = FForm.Bonus.BonusStageManager1.PlayedFlags();
     return save;
 }
 
@@ -152,6 +153,7 @@ void TProfilesController::ApplySave(const TPlayerSaveRecord& Save) {
     FForm.Rules.Money1.Set(Save.Money);
     FForm.Round.TutorialEnabled = Save.TutorialEnabled;
     FForm.Menu.IntroStoryShown = Save.StoriesSeen[0] != 0;
+    FForm.Bonus.BonusStageManager1.SetPlayedFlags(Save.BonusStagesPlayed);
 }
 
 std::string TProfilesController::PlayerFile(const std::string& Name, const char* Extension) const {

@@ -103,6 +103,10 @@ void TResultsController::EnterScene(TGameSceneValues OldScene, TGameSceneValues 
 // In place: the medal's sound, the money counts up and the little fairy flies
 // (not after the first island's boss, whose round ends its own way).
 void TResultsController::WindowShown() {
+    if (FForm.Bonus.ResultShowing()) {
+        FForm.Bonus.ResultWindowShown();
+        return;
+    }
     PlaySound(std::string(TResultMedal::NotifySound(ResultMedal1.MedalKind())));
     ResultStats1.StartCounting();
     const bool firstBoss = FForm.Rules.CurrentObjective == goBeatMonster && FForm.Round.RoundIsland() == 1;
@@ -113,10 +117,16 @@ void TResultsController::WindowShown() {
 // map, after an island's last level).
 void TResultsController::WindowHidden() {
     ResultOKButton1.SetPosition(-999, -999);
+    // A bonus stage that follows the level comes before the level selection.
+    if (!FForm.Bonus.ResultShowing() && FForm.Bonus.StartIfDue()) return;
     FForm.Map.RoundLeft(true);
 }
 
 void TResultsController::FrameStageResult() {
+    if (FForm.Bonus.ResultShowing()) {
+        FForm.Bonus.FrameStageResult();
+        return;
+    }
     FForm.Round.DrawRoundScene();
     StageResultWindow1.UpdateAndDraw();
     if (!StageResultWindow1.IsHidden()) {

@@ -101,11 +101,12 @@ void TRoundController::ShowObjectiveInfo(int Island, int Level, TGameObjective O
 void TRoundController::SetPaused(bool APaused) {
     FPaused = APaused;
     FForm.Rules.SetPaused(APaused);
+    FForm.Bonus.SetPaused(APaused);
 }
 
 bool TRoundController::RoundCanPause() const {
     const TGameSceneValues scene = FForm.GameScene.Value();
-    return scene == gsMainGame || scene == gsObjectiveInfo;
+    return scene == gsMainGame || scene == gsObjectiveInfo || FForm.Bonus.Playing();
 }
 
 void TRoundController::DrawRoundScene() {

@@ -39,8 +39,8 @@ public:
     int RoundLevel() const { return FRoundLevel; }
     TGameObjective RoundObjective() const { return FRoundObjective; }
 
-    // The round can pause in gsMainGame and gsObjectiveInfo; paused, the
-    // objective window holds still.
+    // The round can pause in gsMainGame, gsObjectiveInfo and a bonus stage
+    // being played; paused, the objective window holds still.
     bool RoundCanPause() const;
     bool Paused() const { return FPaused; }
     // Pausing holds the round timer and the progress tube, and the board
