@@ -37,6 +37,7 @@
 #include "frame/SceneTransition.h"
 #include "frame/controllers/BoardController.h"
 #include "frame/controllers/ConfirmController.h"
+#include "frame/controllers/GardenController.h"
 #include "frame/controllers/InGameMenuController.h"
 #include "frame/controllers/MapController.h"
 #include "frame/controllers/MediaController.h"
@@ -46,6 +47,7 @@
 #include "frame/controllers/ResultsController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
+#include "frame/controllers/ShopController.h"
 #include "frame/controllers/ShuffleController.h"
 #include "frame/controllers/StartController.h"
 #include "widgets/ScreenDarkener.h"
@@ -210,6 +212,10 @@ public:
     TInGameMenuController InGameMenu;
     // The world map and the level selection.
     TMapController Map;
+    // The heroine's island garden, its tube, balloon and plant announcements.
+    TGardenController Garden;
+    // The garden shop.
+    TShopController Shop;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -250,8 +256,6 @@ private:
     void FrameBonusStage();
     void FrameTrophies();
     void FrameHelp();
-    void FrameQuennaIsland();
-    void FrameShopItems();
     void FrameNewTrophy();
     void FrameNewIncentive();
 

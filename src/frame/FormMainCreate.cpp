@@ -35,7 +35,8 @@ bool EnsureFolder(const std::string& path) {
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
       Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
-      Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), FServices(services) {
+      Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), Garden(*this), Shop(*this),
+      FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -120,6 +121,7 @@ void TFormMain::CreateComponents() {
     SceneTransition1.OnStartToSwitch = [this](TGameSceneValues oldScene, TGameSceneValues newScene) {
         Menu.TransitionStarting(oldScene, newScene);
         Map.TransitionStarting(oldScene, newScene);
+        Garden.TransitionStarting(oldScene, newScene);
     };
     ScreenDarkener1.VrtImgList = VortanImageList1;
     Start.Create();
@@ -133,6 +135,8 @@ void TFormMain::CreateComponents() {
     Profiles.Create();
     InGameMenu.Create();
     Map.Create();
+    Garden.Create();
+    Shop.Create();
     // Every component exists: the template of new players is their state
     // now; the stored volumes are heard and the stored player is selected.
     Profiles.SettleStartingPlayer();
@@ -153,6 +157,8 @@ void TFormMain::ResolveSizes() {
     Profiles.ResolveSizes();
     InGameMenu.ResolveSizes();
     Map.ResolveSizes();
+    Garden.ResolveSizes();
+    Shop.ResolveSizes();
 }
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {

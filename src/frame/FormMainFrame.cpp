@@ -26,8 +26,8 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.Map.FrameLevelSel(); },          // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
     [](TFormMain& f) { f.Results.FrameStageResult(); },   // gsStageResult
-    [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
-    [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
+    [](TFormMain& f) { f.Garden.FrameQuennaIsland(); },   // gsQuennaIsland
+    [](TFormMain& f) { f.Shop.FrameShopItems(); },        // gsShopItems
     [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
     [](TFormMain& f) { f.FrameNewIncentive(); },          // gsNewIncentive
     [](TFormMain& f) { f.Confirm.FrameConfirmWindow(); }, // gsConfirmWindow
@@ -85,11 +85,13 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Start.LeaveScene(OldScene, NewScene);
     Menu.LeaveScene(OldScene, NewScene);
     Map.LeaveScene(OldScene, NewScene);
+    Garden.LeaveScene(OldScene, NewScene);
     Menu.EnterScene(OldScene, NewScene);
     Rules.EnterScene(OldScene, NewScene);
     Results.EnterScene(OldScene, NewScene);
     Profiles.EnterScene(OldScene, NewScene);
     Map.EnterScene(OldScene, NewScene);
+    Garden.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {
@@ -110,7 +112,9 @@ void TFormMain::DrawCentredCaption(int CentreX, int Y, const std::string& Text, 
     text.DrawText(float(CentreX - width / 2 + halfCell), float(Y), Text, Scale, Spacing, 255, 0, 0);
 }
 void TFormMain::DrawBonusStageScene() {}
-void TFormMain::DrawIslandScene() {}
+void TFormMain::DrawIslandScene() {
+    Garden.DrawIslandScene();
+}
 
 void TFormMain::DrawUnderlyingScene() {
     switch (UnderlyingScene) {
@@ -155,15 +159,6 @@ void TFormMain::FrameTrophies() {}
 
 void TFormMain::FrameHelp() {}
 
-void TFormMain::FrameQuennaIsland() {
-    DrawIslandScene();
-}
-
-void TFormMain::FrameShopItems() {
-    DrawIslandScene();
-    DrawDarkener();
-}
-
 // The announcement stands over the scene where the trophy was earned.
 void TFormMain::FrameNewTrophy() {
     switch (TrophyReturnScene) {
@@ -174,7 +169,7 @@ void TFormMain::FrameNewTrophy() {
         Results.FrameStageResult();
         break;
     case gsQuennaIsland:
-        FrameQuennaIsland();
+        DrawIslandScene();
         break;
     default:
         Round.FrameMainGame();

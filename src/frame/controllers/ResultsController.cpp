@@ -109,10 +109,12 @@ void TResultsController::WindowShown() {
     if (!firstBoss) VevuScoring1.Start(StageResultWindow1.X(), StageResultWindow1.Y());
 }
 
-// The window has gone up: the round is left for the level selection (or the
-// map, after an island's last level).
+// The window has gone up: the garden item the level made available is
+// announced first, if it is new; then the round is left for the level
+// selection (or the map, after an island's last level).
 void TResultsController::WindowHidden() {
     ResultOKButton1.SetPosition(-999, -999);
+    if (FForm.Garden.AnnouncePlant(FLastResult.Island, FLastResult.Level)) return;
     FForm.Map.RoundLeft(true);
 }
 
@@ -126,10 +128,13 @@ void TResultsController::FrameStageResult() {
         ResultOKButton1.UpdateAndDraw();
     }
     VevuScoring1.UpdateAndDraw();
+    FForm.Garden.DrawPlantAnnouncer();
 }
 
 void TResultsController::MouseDown(int X, int Y, TMouseButton Button) {
     ResultOKButton1.MouseDown(X, Y, Button);
+    // A press sends the garden's announcement on its way.
+    FForm.Garden.PlantAnnouncer1.EndShowTime();
 }
 
 bool TResultsController::MouseMove(int X, int Y) {
