@@ -26,6 +26,9 @@ constexpr TPopSprite PopSprites[3] = {
 };
 constexpr int TitleX = 128, TitleY = 55, DescX = 144, DescY = 95;
 constexpr int NameCentreX = 280, NameY = 312;
+// Where the plate's middle stands in the window and how far it is grown at full size.
+constexpr float ShadowCentreX = 280, ShadowCentreY = 214;
+constexpr double ShadowScaleX = 1.95, ShadowScaleY = 3.45;
 
 constexpr TPlantPicture Pictures[GardenItemTypeCount + 1] = {
     {nullptr, 0, 0, 1.0f},
@@ -177,9 +180,13 @@ void TPlantAnnouncer::Draw() {
     if (!Visible || !VrtImgList || FPhase == 0) return;
     TVortanImageList& images = *VrtImgList;
     const float x = float(FX), y = float(FY);
-    const float shadowScale = float(2.0 * FScaleFactor);
-    images.DrawRGBA("ObjInfoShadow", x + float(ShadowHeight / 2), y, 0, 0.5f, 0, shadowScale, shadowScale,
-                    255, 255, 255, AlphaByte(180.0 / 255.0 * FAlphaFactor), 0, 0);
+    // The objective window's plate, grown round everything the window shows (its title above the
+    // picture, the name below): taller than it stands under the objectives.
+    const float sx = float(ShadowScaleX * FScaleFactor), sy = float(ShadowScaleY * FScaleFactor);
+    const float pw = float(images.PatternWidth("ObjInfoShadow", 308)),
+                ph = float(images.PatternHeight("ObjInfoShadow", 200));
+    images.DrawRGBA("ObjInfoShadow", x + ShadowCentreX - pw / 2, y + ShadowCentreY - ph / 2, 0, 0.5f, 0.5f,
+                    sx, sy, 255, 255, 255, AlphaByte(180.0 / 255.0 * FAlphaFactor), 0, 0);
     const float ts = FPoppers[0].Scale(), ds = FPoppers[1].Scale();
     images.DrawRGBA("PlantAnnouncerTitle", x + TitleX, y + TitleY, 0, 0.5f, 0.5f, ts, ts, 255, 255, 255,
                     AlphaByte(PopAlpha(0)), 0, 0);

@@ -336,8 +336,8 @@ void TShopItemList::DrawRow(const TShopSlot& S, int X, int Y) {
     const float x = float(X), y = float(Y);
     VrtImgList->Draw("BuySlotIconMask", x, y, S.Available ? 0 : 1);
     // An item still locked shows as a dark silhouette of itself.
-    const uint8_t shade = S.Available ? 255 : 24;
-    VrtImgList->DrawRGBA("BuySlotIcons", x + 12, y + 12, 0, 0, 0, 1, 1, shade, shade, uint8_t(shade + 4),
+    const uint8_t shade = S.Available ? 255 : 24, blue = S.Available ? 255 : 30;
+    VrtImgList->DrawRGBA("BuySlotIcons", x + 12, y + 12, 0, 0, 0, 1, 1, shade, shade, blue,
                          S.Available ? 255 : 200, S.Icon - 1, 0);
     VrtImgList->Draw("BuySlotIconMask", x, y, 2);
     VrtImgList->Draw("BuySlotIconMask", x, y, 3);

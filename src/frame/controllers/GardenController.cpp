@@ -154,7 +154,30 @@ void TGardenController::EnterFromLevelSel() {
     FForm.StartTransition(gsQuennaIsland);
 }
 
-void TGardenController::HidePanels() {
+// Leaving the island the panels step aside by their usual offsets, a pixel a
+// frame; the shop's window needs the whole screen, so for the shop they go
+// five times as far, five times as fast, and come back as fast.
+void TGardenController::PlacePanels(bool ForShop) {
+    const int far = ForShop ? 5 : 1;
+    const struct {
+        TPanelMover* Mover;
+        TPanelLayoutId Layout;
+    } panels[] = {{&LogoMover1, plTopLogo},
+                  {&MoneyMover1, plMoneyMapIsland},
+                  {&CornerLeftMover1, plCornerLeft},
+                  {&CornerRightMover1, plCornerRight},
+                  {&BottomMover1, plIslandBottom}};
+    for (const auto& p : panels) {
+        const TPanelLayout& l = PanelLayouts[p.Layout];
+        p.Mover->HideLeft = l.Left + (l.HideLeft - l.Left) * far;
+        p.Mover->HideTop = l.Top + (l.HideTop - l.Top) * far;
+        p.Mover->HorzStep = l.HorzStep * far;
+        p.Mover->VertStep = l.VertStep * far;
+    }
+}
+
+void TGardenController::HidePanels(bool ForShop) {
+    PlacePanels(ForShop);
     for (TPanelMover* m : {&LogoMover1, &MoneyMover1, &CornerLeftMover1, &CornerRightMover1, &BottomMover1})
         m->Hide();
 }
@@ -175,7 +198,7 @@ void TGardenController::CommentOrGreet(bool Greet) {
 }
 
 void TGardenController::TransitionStarting(TGameSceneValues OldScene, TGameSceneValues NewScene) {
-    if (OldScene == gsQuennaIsland && NewScene != gsShopItems) HidePanels();
+    if (OldScene == gsQuennaIsland && NewScene != gsShopItems) HidePanels(false);
 }
 
 void TGardenController::LeaveScene(TGameSceneValues OldScene, TGameSceneValues NewScene) {
@@ -204,6 +227,8 @@ void TGardenController::EnterScene(TGameSceneValues OldScene, TGameSceneValues N
     case gsQuennaIsland:
         if (OldScene == gsShopItems || OldScene == gsNewTrophy) break;
         FForm.Media.ImageLoader1.LoadIslandImages();
+        // The shop's widgets take their sizes from the island's pictures.
+        FForm.Shop.ResolveSizes();
         RefreshFromRecord();
         QuennaIslandObjects1.StopHighlights();
         QuennaBalloon1.Reset();

@@ -69,8 +69,8 @@ public:
     // The shop bought an item: it is placed, the heroine cheers a completed
     // kind, the tube fills and the creatures come.
     void ItemBought(TQuennaIslandItemType Type, int GroupIdx);
-    // The five panels slide out (the shop opens) and back in.
-    void HidePanels();
+    // The five panels slide out (further for the shop) and back in.
+    void HidePanels(bool ForShop);
     void ShowPanels();
 
     void TransitionStarting(TGameSceneValues OldScene, TGameSceneValues NewScene);
@@ -89,7 +89,7 @@ public:
     void MouseUp(int X, int Y);
 
 private:
-    void Enter(int Return);
+    void PlacePanels(bool ForShop);
     // The garden and what lives in it, without the panels.
     void DrawGarden(bool Island);
     void DrawSmallHeroine();

@@ -124,7 +124,7 @@ void TShopController::OpenShop() {
     if (FForm.GameScene.Value() != gsQuennaIsland) return;
     ShopItemList1.RefreshAffordability(FForm.Rules.Money1.Value());
     FForm.Garden.QuennaBalloon1.EndLine();
-    FForm.Garden.HidePanels();
+    FForm.Garden.HidePanels(true);
     FForm.GameScene.SetValue(gsShopItems);
     ChooseTab(ShopItemList1.TabToOpen(LastTab));
     ShopWindow1.Show();
