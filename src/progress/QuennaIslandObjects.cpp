@@ -97,7 +97,7 @@ TQuennaIslandObjects::TQuennaIslandObjects() {
         if (HasTopPart(s.ItemType, s.GroupIdx)) s.TopImage = s.ImageName + "_Top";
     }
     FShimmer.Setup(70, 230, 3, 2);
-    FLogoShine.Setup(0, 255, 6, 4);
+    FLogoShine.Setup(0, 170, 5, 3);
     FPondRipple.Setup(120, 255, 3, 3);
 }
 

@@ -28,7 +28,9 @@ const char* const ToTheGarden = "wait-scene gsSplash 400\n"
                                 "frames 40\n";
 
 // The shop opened, tab T chosen (the window rests at 194, 32; its tabs at
-// x + 14, 95, 191 and 282, y + 46), its first row bought.
+// x + 14, 95, 191 and 282, y + 46), its first row bought (its button at
+// x + 190, y + 76 + 98; a click on the button's picture would take the
+// topmost of the three rows).
 std::string BuyOnTab(int Tab) {
     static const int tabX[4] = {14, 95, 191, 282};
     return "click-button ShopButton\n"
@@ -37,7 +39,10 @@ std::string BuyOnTab(int Tab) {
            std::to_string(194 + tabX[Tab - 1] + 30) + " " + std::to_string(32 + 46 + 20) +
            "\n"
            "frames 2\n"
-           "click-button BuyItemButton\n"
+           "expect-drawn BuyItemButton\n"
+           "click " +
+           std::to_string(194 + 190 + 60) + " " + std::to_string(32 + 76 + 98 + 17) +
+           "\n"
            "wait-scene gsQuennaIsland 60\n"
            "frames 10\n";
 }

@@ -202,6 +202,7 @@ ARTGEN_FAMILY(GardenLife) {
     Sink.Sheet("SmallFairy", [](cairo_t* cr, const TCell& c) { SmallFairy(cr, c.W, c.H, c.Index); });
     Sink.Sheet("QuenSmallFairy", [](cairo_t* cr, const TCell& c) { SmallFairyStill(cr, c.W, c.H); });
     Sink.Sheet("QuennaBalloon", [](cairo_t* cr, const TCell& c) {
+        ClipInside(cr, c.W, c.H);
         // Body over the upper 86 %, tail down to the right; a soft shadow inside the padding.
         auto balloon = [&](cairo_t* k) {
             RoundedRectPath(k, 6, 5, c.W - 14, c.H * 0.78, 30);

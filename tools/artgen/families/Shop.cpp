@@ -69,6 +69,7 @@ void ListPanel(cairo_t* cr) {
 }
 
 void Tab(cairo_t* cr, const TCell& c, const std::string& caption) {
+    garden::ClipInside(cr, c.W, c.H);
     const bool active = c.Index == 2, hover = c.Index == 1;
     const double x0 = 4, x1 = c.W - 4, top = 6, foot = c.H - 1;
     auto tab = [=](cairo_t* k) {
@@ -136,9 +137,10 @@ void Tab(cairo_t* cr, const TCell& c, const std::string& caption) {
 }
 
 void Arrow(cairo_t* cr, const TCell& c, bool up) {
+    garden::ClipInside(cr, c.W, c.H);
     const TButtonState state = StateOf(blFour, c.Index);
     const double shift = state == bsPressed ? 1 : 0;
-    const double cx = c.W / 2, cy = c.H / 2 + shift, r = 12;
+    const double cx = c.W / 2, cy = c.H / 2 - 1 + shift, r = 11;
     auto knob = [=](cairo_t* k) { EllipsePath(k, cx, cy, r, r); };
     TightShadow(cr, knob, 1, 1.5, 2, 0.4);
     TBodyStyle st;
@@ -191,6 +193,7 @@ ARTGEN_FAMILY(Shop) {
         ListPanel(cr);
     });
     Sink.Sheet("BuySlotIconMask", [](cairo_t* cr, const TCell& c) {
+        garden::ClipInside(cr, c.W, c.H);
         const double x0 = 10, y0 = 10, x1 = 80, y1 = 64;
         auto window = [=](cairo_t* k) { RoundedRectPath(k, x0, y0, x1 - x0, y1 - y0, 9); };
         switch (c.Index) {
@@ -297,6 +300,7 @@ ARTGEN_FAMILY(Shop) {
     Sink.Sheet("BuyWindowUp", [](cairo_t* cr, const TCell& c) { Arrow(cr, c, true); });
     Sink.Sheet("BuyWindowDown", [](cairo_t* cr, const TCell& c) { Arrow(cr, c, false); });
     Sink.Sheet("BuyWindowTracker", [](cairo_t* cr, const TCell& c) {
+        garden::ClipInside(cr, c.W, c.H);
         auto knob = [=](cairo_t* k) { RoundedRectPath(k, 4, 3, c.W - 8, c.H - 6, 7); };
         TightShadow(cr, knob, 1, 1, 2, 0.4);
         TBodyStyle st;
