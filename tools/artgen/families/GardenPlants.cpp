@@ -19,7 +19,6 @@
 #include "families/MenuKit.h"
 
 #include "core/Registry.h"
-#include "motifs/Landscape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -687,9 +686,45 @@ void Pond(cairo_t* cr, double w, double h) {
 // ----- The rainbow
 // ----------------------------------------------------------------------------------------------
 
+// Seven clear bands with soft edges, a faint second bow outside, a few sparkles on the arc; the
+// feet fade into the lawn. The game breathes its alpha from end to end.
 void Rainbow(cairo_t* cr, double w, double h) {
     ClipInside(cr, w, h);
-    land::SoftRainbow(cr, w / 2, h + 40, w * 0.46, 34, h - 10, 0.9);
+    const double cx = w / 2, cy = h + 30, outer = w * 0.47, width = 42;
+    const TColor bands[] = {Hex(0xFF4A4A), Hex(0xFF9A2A), Hex(0xFFE03A), Hex(0x5ACC4A),
+                            Hex(0x3AA8F0), Hex(0x5A5AE0), Hex(0xA04AD8)};
+    cairo_push_group(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, outer - width, cx, cy, outer);
+    cairo_pattern_add_color_stop_rgba(g, 0, bands[6].R, bands[6].G, bands[6].B, 0);
+    for (int i = 0; i < 7; ++i) {
+        const double t = 0.08 + 0.84 * i / 6.0;
+        const TColor c = bands[6 - i];
+        cairo_pattern_add_color_stop_rgba(g, t, c.R, c.G, c.B, 0.85);
+    }
+    cairo_pattern_add_color_stop_rgba(g, 1, bands[0].R, bands[0].G, bands[0].B, 0);
+    cairo_arc(cr, cx, cy, outer, M_PI, 2 * M_PI);
+    cairo_arc_negative(cr, cx, cy, outer - width, 2 * M_PI, M_PI);
+    cairo_close_path(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // The bow's glossy light along its top.
+    cairo_arc(cr, cx, cy, outer - width * 0.3, M_PI * 1.08, M_PI * 1.92);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    TRng rng(3301);
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI * (1.1 + 0.8 * rng.Next()), r = outer - width * rng.Range(0.2, 0.8);
+        Sparkle(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, rng.Range(3, 6), 0.9);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* mask = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(mask, 0.6, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(mask, 0.97, 0, 0, 0, 0);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
 }
 
 // ----- The bridge path

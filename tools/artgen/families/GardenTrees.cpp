@@ -118,10 +118,11 @@ void Mangrove(cairo_t* cr, double w, double h, double fx, double fy, double heig
     };
     Wood(cr, trunk, Hex(0x7A5634), fx - spread * 0.3, fx + spread * 0.3, seed + 1);
     const TLeafStyle s = Leaves(Hex(0x8ED26A), Hex(0x2F8E4A), Hex(0x134A2A), 2.4);
-    const double cr0 = spread * 0.75;
-    Clump(cr, fx - spread * 0.45, crownY + 8, cr0 * 0.7, cr0 * 0.55, s, seed + 2);
-    Clump(cr, fx + spread * 0.5, crownY + 6, cr0 * 0.72, cr0 * 0.55, s, seed + 3);
-    Clump(cr, fx, crownY - cr0 * 0.2, cr0 * 0.95, cr0 * 0.72, s, seed + 4);
+    const double cr0 = spread * 0.9;
+    Clump(cr, fx - spread * 0.5, crownY + 10, cr0 * 0.68, cr0 * 0.52, s, seed + 2);
+    Clump(cr, fx + spread * 0.55, crownY + 8, cr0 * 0.7, cr0 * 0.52, s, seed + 3);
+    Clump(cr, fx - spread * 0.15, crownY - cr0 * 0.3, cr0 * 0.8, cr0 * 0.6, s, seed + 4);
+    Clump(cr, fx + spread * 0.2, crownY - cr0 * 0.05, cr0 * 0.75, cr0 * 0.55, s, seed + 5);
     if (!lianas) return;
     TRng rng(seed + 9);
     for (int i = 0; i < 5; ++i) {
@@ -176,17 +177,27 @@ void SpottedTree(cairo_t* cr, double w, double h, double fx, double fy, double s
     cairo_new_path(cr);
     trunk(cr);
     cairo_clip(cr);
+    // Soft bark lines following the bulge, then the spots, big on the lit side, smaller round it.
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, fx + i * tw * 0.3, fy);
+        cairo_curve_to(cr, fx + i * tw * 0.42, fy - size * 0.25, fx + i * tw * 0.2, fy - size * 0.45,
+                       fx + i * tw * 0.12, top);
+    }
+    SetColor(cr, WithAlpha(Hex(0xB89A78), 0.45));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
     TRng rng(seed);
-    for (int i = 0; i < 11; ++i) {
-        const double sx = fx + rng.Range(-tw * 0.8, tw * 0.8), sy = rng.Range(top + 4, fy - 3);
-        const double r = rng.Range(size * 0.025, size * 0.05);
+    for (int i = 0; i < 16; ++i) {
+        const double sx = fx + rng.Range(-tw * 0.85, tw * 0.85), sy = rng.Range(top + 6, fy - 4);
+        const double r = rng.Range(size * 0.035, size * 0.07);
         auto dot = [=](cairo_t* k) { EllipsePath(k, sx, sy, r * 1.2, r); };
         TBodyStyle ds;
         ds.Base = spot;
-        ds.OutlineWidth = 0;
-        ds.RimWidth = 0;
+        ds.OutlineColor = Darker(spot, 0.55);
+        ds.OutlineWidth = 0.9;
+        ds.RimWidth = 1;
         ds.ShadowAlpha = 0;
-        ds.HighlightAlpha = 0.5;
+        ds.HighlightAlpha = 0.6;
         DrawBody(cr, dot, ds);
     }
     cairo_restore(cr);
