@@ -38,6 +38,7 @@
 #include "frame/controllers/BoardController.h"
 #include "frame/controllers/BonusController.h"
 #include "frame/controllers/ConfirmController.h"
+#include "frame/controllers/GardenController.h"
 #include "frame/controllers/InGameMenuController.h"
 #include "frame/controllers/MapController.h"
 #include "frame/controllers/MediaController.h"
@@ -47,6 +48,7 @@
 #include "frame/controllers/ResultsController.h"
 #include "frame/controllers/RoundController.h"
 #include "frame/controllers/RulesController.h"
+#include "frame/controllers/ShopController.h"
 #include "frame/controllers/ShuffleController.h"
 #include "frame/controllers/StartController.h"
 #include "frame/controllers/WormsController.h"
@@ -216,6 +218,10 @@ public:
     TWormsController Worms;
     // The bonus stage after a few levels.
     TBonusController Bonus;
+    // The heroine's island garden, its tube, balloon and plant announcements.
+    TGardenController Garden;
+    // The garden shop.
+    TShopController Shop;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.
@@ -256,8 +262,6 @@ private:
     void FrameBonusStage();
     void FrameTrophies();
     void FrameHelp();
-    void FrameQuennaIsland();
-    void FrameShopItems();
     void FrameNewTrophy();
     void FrameNewIncentive();
 

@@ -36,7 +36,7 @@ TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
       Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
       Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), Worms(*this), Bonus(*this),
-      FServices(services) {
+      Garden(*this), Shop(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -122,6 +122,7 @@ void TFormMain::CreateComponents() {
         Menu.TransitionStarting(oldScene, newScene);
         Map.TransitionStarting(oldScene, newScene);
         Bonus.TransitionStarting(oldScene, newScene);
+        Garden.TransitionStarting(oldScene, newScene);
     };
     ScreenDarkener1.VrtImgList = VortanImageList1;
     Start.Create();
@@ -137,6 +138,8 @@ void TFormMain::CreateComponents() {
     Map.Create();
     Worms.Create();
     Bonus.Create();
+    Garden.Create();
+    Shop.Create();
     // Every component exists: the template of new players is their state
     // now; the stored volumes are heard and the stored player is selected.
     Profiles.SettleStartingPlayer();
@@ -158,6 +161,8 @@ void TFormMain::ResolveSizes() {
     InGameMenu.ResolveSizes();
     Map.ResolveSizes();
     Bonus.ResolveSizes();
+    Garden.ResolveSizes();
+    Shop.ResolveSizes();
 }
 
 void TFormMain::PlayLevelAtOnce(int Island, int Level) {

@@ -26,8 +26,8 @@ const TFormMain::TSceneFrame TFormMain::SceneFrames[GameSceneCount] = {
     [](TFormMain& f) { f.Map.FrameLevelSel(); },          // gsLevelSel
     [](TFormMain& f) { f.Round.FrameObjectiveInfo(); },   // gsObjectiveInfo
     [](TFormMain& f) { f.Results.FrameStageResult(); },   // gsStageResult
-    [](TFormMain& f) { f.FrameQuennaIsland(); },          // gsQuennaIsland
-    [](TFormMain& f) { f.FrameShopItems(); },             // gsShopItems
+    [](TFormMain& f) { f.Garden.FrameQuennaIsland(); },   // gsQuennaIsland
+    [](TFormMain& f) { f.Shop.FrameShopItems(); },        // gsShopItems
     [](TFormMain& f) { f.FrameNewTrophy(); },             // gsNewTrophy
     [](TFormMain& f) { f.FrameNewIncentive(); },          // gsNewIncentive
     [](TFormMain& f) { f.Confirm.FrameConfirmWindow(); }, // gsConfirmWindow
@@ -85,12 +85,14 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Start.LeaveScene(OldScene, NewScene);
     Menu.LeaveScene(OldScene, NewScene);
     Map.LeaveScene(OldScene, NewScene);
+    Garden.LeaveScene(OldScene, NewScene);
     Menu.EnterScene(OldScene, NewScene);
     Rules.EnterScene(OldScene, NewScene);
     Results.EnterScene(OldScene, NewScene);
     Profiles.EnterScene(OldScene, NewScene);
     Map.EnterScene(OldScene, NewScene);
     Bonus.EnterScene(OldScene, NewScene);
+    Garden.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {
@@ -113,7 +115,9 @@ void TFormMain::DrawCentredCaption(int CentreX, int Y, const std::string& Text, 
 void TFormMain::DrawBonusStageScene() {
     Bonus.DrawBonusStageScene();
 }
-void TFormMain::DrawIslandScene() {}
+void TFormMain::DrawIslandScene() {
+    Garden.DrawIslandScene();
+}
 
 void TFormMain::DrawUnderlyingScene() {
     switch (UnderlyingScene) {
@@ -158,15 +162,6 @@ void TFormMain::FrameTrophies() {}
 
 void TFormMain::FrameHelp() {}
 
-void TFormMain::FrameQuennaIsland() {
-    DrawIslandScene();
-}
-
-void TFormMain::FrameShopItems() {
-    DrawIslandScene();
-    DrawDarkener();
-}
-
 // The announcement stands over the scene where the trophy was earned.
 void TFormMain::FrameNewTrophy() {
     switch (TrophyReturnScene) {
@@ -177,7 +172,7 @@ void TFormMain::FrameNewTrophy() {
         Results.FrameStageResult();
         break;
     case gsQuennaIsland:
-        FrameQuennaIsland();
+        DrawIslandScene();
         break;
     default:
         Round.FrameMainGame();

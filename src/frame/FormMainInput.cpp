@@ -35,6 +35,12 @@ void TFormMain::FormMouseDown(int X, int Y, TMouseButton Button) {
     case gsStageResult:
         Results.MouseDown(X, Y, Button);
         break;
+    case gsQuennaIsland:
+        Garden.MouseDown(X, Y, Button);
+        break;
+    case gsShopItems:
+        Shop.MouseDown(X, Y, Button);
+        break;
     case gsConfirmWindow:
         Confirm.MouseDown(X, Y, Button);
         break;
@@ -79,6 +85,12 @@ void TFormMain::FormMouseMove(int X, int Y) {
         break;
     case gsStageResult:
         hand = Results.MouseMove(X, Y);
+        break;
+    case gsQuennaIsland:
+        hand = Garden.MouseMove(X, Y);
+        break;
+    case gsShopItems:
+        hand = Shop.MouseMove(X, Y);
         break;
     case gsMap:
     case gsLevelSel:
@@ -125,6 +137,12 @@ void TFormMain::FormMouseUp(int X, int Y, TMouseButton) {
         break;
     case gsStageResult:
         Results.MouseUp(X, Y);
+        break;
+    case gsQuennaIsland:
+        Garden.MouseUp(X, Y);
+        break;
+    case gsShopItems:
+        Shop.MouseUp(X, Y);
         break;
     case gsMap:
     case gsLevelSel:

@@ -148,38 +148,6 @@ TEST(FormMainMap, AnIslandWithProgressOpensOnItsLevelSelection) {
     }
 }
 
-// The garden has no scene: its island can be chosen on the map but not
-// entered, and the level selection shows no way to it.
-TEST(FormMainMap, TheGardenLeadsNowhere) {
-    TMapForm h;
-    TFormMain& f = h.Make();
-    h.Record().BestTimes[0] = 30;
-    h.PlayFromMenu();
-    int x = 0, y = 0;
-    ASSERT_TRUE(f.Map.IslandCentre(6, x, y));
-    f.FormMouseMove(x, y);
-    h.Click(x, y);
-    EXPECT_EQ(f.Map.MapIslands1.SelectedIsland(), 6);
-    EXPECT_FALSE(f.Map.MapEnterButton1.Enabled);
-    h.Frames(1);
-    EXPECT_FALSE(f.VisibleButtonCentre("MapEnterButton", x, y));
-    f.Map.MapEnterButton1.OnClick();
-    h.Frames(40);
-    EXPECT_EQ(f.GameScene.Value(), gsMap);
-    ASSERT_TRUE(f.Map.IslandCentre(1, x, y));
-    f.FormMouseMove(x, y);
-    h.Click(x, y);
-    h.Frames(1);
-    ASSERT_TRUE(f.VisibleButtonCentre("MapEnterButton", x, y));
-    f.FormMouseMove(x, y);
-    h.Click(x, y);
-    ASSERT_GT(h.FramesUntil(gsLevelSel, 40), 0);
-    h.Frames(30);
-    EXPECT_FALSE(f.VisibleButtonCentre("QuenShortcutButton", x, y));
-    EXPECT_TRUE(f.VisibleButtonCentre("LevelSelMapButton", x, y));
-    EXPECT_FALSE(h.Drew(h.FrameDraws(), "QuenShortcutPanel"));
-}
-
 // A won round leaves through the level selection of its island, on its next
 // level; after the island's last level the next island opens and the map's
 // selection moves to it. After a boss it is the map (its story chapter is

@@ -45,6 +45,7 @@ const TPaddingException PaddingExceptions[] = {
     {"TubeTimerMask", "LTRB"},
     {"ProgressTubeEnergy", "LTRB"},
     {"ShuffleButtonLiquid", "LTRB"},
+    {"QuenProgressTubeFill", "LTRB"},
     // The black darkening, stretched over the whole screen.
     {"BlackRect", "LTRB"},
     // Panels flush with the screen's edges: only the sides on the screen's border may touch.

@@ -93,7 +93,7 @@ void TMapController::Create() {
         button->ImageName = image;
         button->SetPosition(-999, -999);
     }
-    QuenShortcutButton1.Visible = GardenOpen;
+    QuenShortcutButton1.OnClick = [this] { FForm.Garden.EnterFromLevelSel(); };
     MapMenuButton1.OnClick = [this] { FForm.StartTransition(gsMenu); };
     MapEnterButton1.OnClick = [this] { EnterSelectedIsland(); };
     LevelSelMapButton1.OnClick = [this] { FForm.StartTransition(gsMap); };
@@ -164,10 +164,15 @@ void TMapController::MenuPlayPressed() {
 }
 
 // A level island shows its level selection on the level it opens on; the
-// very first time on the first island its first level starts at once.
+// very first time on the first island its first level starts at once. The
+// last island is the heroine's garden.
 void TMapController::EnterSelectedIsland() {
     const int island = MapIslands1.SelectedIsland();
     if (!IslandEnterable(island)) return;
+    if (island > TLevelDots::IslandCount) {
+        FForm.Garden.EnterFromMap();
+        return;
+    }
     MapIslands1.MarkSelectedEntered();
     LevelDots1.SetIslandIdx(island);
     const int level = LevelDots1.OpeningLevel(island);
@@ -290,11 +295,10 @@ void TMapController::FillInfoPanel() {
     LevelMedalShine1.MedalKind = LevelDots1.SelMedal();
 }
 
-// Island 6 cannot be entered while the garden is closed, nor an island
-// without a level.
+// An island without a level cannot be entered; the garden always can.
 bool TMapController::IslandEnterable(int Island) const {
     if (!MapIslands1.Unlocked(Island)) return false;
-    return Island > TLevelDots::IslandCount ? GardenOpen : LevelDots1.LevelCount(Island) > 0;
+    return Island > TLevelDots::IslandCount || LevelDots1.LevelCount(Island) > 0;
 }
 
 // A level that does not exist or is still locked cannot be played.
@@ -342,8 +346,7 @@ void TMapController::FrameLevelSel() {
                 0);
     images.Draw("CornerRightPanel", float(LevelSelCornerRightMover1.X()),
                 float(LevelSelCornerRightMover1.Y()), 0);
-    if (GardenOpen)
-        images.Draw("QuenShortcutPanel", float(ShortcutPanelMover1.X()), float(ShortcutPanelMover1.Y()), 0);
+    images.Draw("QuenShortcutPanel", float(ShortcutPanelMover1.X()), float(ShortcutPanelMover1.Y()), 0);
     LevelSelMapButton1.UpdateAndDraw();
     LevelSelPlayButton1.UpdateAndDraw();
     QuenShortcutButton1.UpdateAndDraw();

@@ -23,10 +23,6 @@ class TMapController {
 public:
     explicit TMapController(TFormMain& Form) : FForm(Form) {}
 
-    // The heroine's garden is not part of the game: its island on the map
-    // cannot be entered and the level selection's way to it is not shown.
-    static constexpr bool GardenOpen = false;
-
     TMapIslands MapIslands1;
     TLevelDots LevelDots1;
     TLevelInfoPanel LevelInfoPanel1;

@@ -65,32 +65,9 @@ void TMenuController::ResolveSizes() {
     for (TGameButton* b : FButtons) b->ResolveSize();
 }
 
-// The island garden's bare background and top layer stand behind the menu
-// (or the meadow of the level selection when the garden's is not there).
+// The player's island garden stands behind the menu, as it grows.
 void TMenuController::DrawMenuBackdrop() {
-    TVortanImageList* images = FForm.VortanImageList1;
-    TImageLoader& loader = FForm.Media.ImageLoader1;
-    // The player's own picture of the garden, when there is one.
-    const std::string& picture = FForm.Profiles.PictureName();
-    if (!picture.empty() && images->Find(picture)) {
-        images->Draw(picture, 0, 0, 0);
-        images->Draw("QuennaIslandBGTop", 0, 0, 0);
-    } else {
-        if (!FBackdropMissing) {
-            loader.DrawBackground("QuennaIslandBG", 0, 0);
-            if (!images->Find("QuennaIslandBG")) FBackdropMissing = true;
-        }
-        if (FBackdropMissing) {
-            loader.DrawBackground("LevelSelBG", 0, 0);
-            images->Draw("LevelSelBGTop", 0, 0, 0);
-        } else {
-            images->Draw("QuennaIslandBGTop", 0, 0, 0);
-        }
-    }
-    // The small heroine in her garden: now and then she blinks, waves, looks round and laughs.
-    static const char SmallQuennaFrames[] = "000000010000002232323220000000444444440001000000550000";
-    images->Draw("SmallQuenna", 150, 312,
-                 SmallQuennaFrames[FForm.FramesRun() / 4 % (sizeof SmallQuennaFrames - 1)] - '0');
+    FForm.Garden.DrawMenuBackdrop();
 }
 
 void TMenuController::DrawMenuScene() {

@@ -50,6 +50,4 @@ private:
     TGameButton* FButtons[7] = {};
     // The menu was left through its play button (its images go then).
     bool FLeftByPlay = false;
-    // The garden's background is not there: the meadow stands in for it.
-    bool FBackdropMissing = false;
 };

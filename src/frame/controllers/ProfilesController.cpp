@@ -209,6 +209,7 @@ void TProfilesController::TakePlayerPicture(const std::string& Name) {
 
 void TProfilesController::RoundWon(int Island, int Level, int PlayingSeconds) {
     Progress1.RecordBestTime(Island, Level, PlayingSeconds);
+    FForm.Garden.RoundWon(Island, Level);
     SubmitScore();
     SaveAndReport();
 }
@@ -241,7 +242,10 @@ void TProfilesController::RoundLost() {
 }
 
 void TProfilesController::ApplyDebugSwitches() {
-    if (FullMoney) FForm.Rules.Money1.Set(FullMoneyAmount);
+    if (FullMoney) {
+        FForm.Rules.Money1.Set(FullMoneyAmount);
+        FForm.Garden.MakeEverythingAvailable();
+    }
     if (!AllLevels) return;
     TPlayerSaveRecord& r = Progress1.Record;
     for (int island = 1; island <= SaveIslandCount; ++island) {

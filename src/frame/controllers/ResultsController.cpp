@@ -113,11 +113,19 @@ void TResultsController::WindowShown() {
     if (!firstBoss) VevuScoring1.Start(StageResultWindow1.X(), StageResultWindow1.Y());
 }
 
-// The window has gone up: the round is left for the level selection (or the
-// map, after an island's last level).
+// The window has gone up: the garden item the level made available is
+// announced first, if it is new; then the round is left.
 void TResultsController::WindowHidden() {
     ResultOKButton1.SetPosition(-999, -999);
-    // A bonus stage that follows the level comes before the level selection.
+    if (!FForm.Bonus.ResultShowing() && FForm.Garden.AnnouncePlant(FLastResult.Island, FLastResult.Level))
+        return;
+    LeaveRound();
+}
+
+// After the results and any announcement: a bonus stage that follows the
+// level comes first; then the level selection (or the map, after an
+// island's last level).
+void TResultsController::LeaveRound() {
     if (!FForm.Bonus.ResultShowing() && FForm.Bonus.StartIfDue()) return;
     FForm.Map.RoundLeft(true);
 }
@@ -136,10 +144,13 @@ void TResultsController::FrameStageResult() {
         ResultOKButton1.UpdateAndDraw();
     }
     VevuScoring1.UpdateAndDraw();
+    FForm.Garden.DrawPlantAnnouncer();
 }
 
 void TResultsController::MouseDown(int X, int Y, TMouseButton Button) {
     ResultOKButton1.MouseDown(X, Y, Button);
+    // A press sends the garden's announcement on its way.
+    FForm.Garden.PlantAnnouncer1.EndShowTime();
 }
 
 bool TResultsController::MouseMove(int X, int Y) {

@@ -67,6 +67,9 @@ public:
     // True when the mouse is over the OK button.
     bool MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
+    // The results (and any garden announcement after them) are over: on to a
+    // bonus stage that follows the level, or out of the round.
+    void LeaveRound();
 
 private:
     // The window moved: the medal, the figures and the button go with it.

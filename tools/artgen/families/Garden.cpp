@@ -8,6 +8,9 @@
 //   QuennaIslandBGTop   800x600 overlay drawn at (0, 0) over the garden's clouds: the island alone, so
 //                       the clouds pass behind it (the background holds the same island, so its 1-px
 //                       clear border shows no seam).
+//   QuennaIslandBGTop_Darker  800x240 drawn at (0, 78) instead, when a stored picture of the player's
+//                       garden stands in for the background: the island's far part (down to y 318),
+//                       a shade darker, as the lawn lies in the clouds' shadow.
 //   SmallQuenna         6 patterns of 110x150: the heroine standing in her garden, feet at (55, 144):
 //                       0 at rest, 1 blinking, 2 and 3 waving (hand up, hand over), 4 looking round to
 //                       the right, 5 laughing with a little hop.
@@ -17,7 +20,6 @@
 #include "families/MenuKit.h"
 #include "families/Scenery.h"
 #include "motifs/CharacterKit.h"
-#include "motifs/FruitArt.h"
 
 #include <cmath>
 #include <vector>
@@ -43,7 +45,7 @@ void ShorePath(cairo_t* cr, double lift) {
 }
 
 // The plot where the castle will be built: tilled earth marked out by four stakes and a string.
-const double PlotX0 = 248, PlotX1 = 418, PlotTop = 300, PlotBottom = 372, PlotFlare = 34;
+const double PlotX0 = 262, PlotX1 = 406, PlotTop = 318, PlotBottom = 372, PlotFlare = 12;
 
 void PlotPath(cairo_t* cr) {
     cairo_move_to(cr, PlotX0 + 8, PlotTop);
@@ -61,10 +63,10 @@ void PlotPath(cairo_t* cr) {
 
 // The sandy path from the bottom edge up to the plot, as a closed outline.
 void WalkPath(cairo_t* cr) {
-    cairo_move_to(cr, 272, 604);
-    cairo_curve_to(cr, 300, 530, 262, 450, 302, PlotBottom - 2);
-    cairo_line_to(cr, 366, PlotBottom - 2);
-    cairo_curve_to(cr, 326, 450, 372, 530, 376, 604);
+    cairo_move_to(cr, 304, 604);
+    cairo_curve_to(cr, 312, 530, 314, 450, 318, PlotBottom - 2);
+    cairo_line_to(cr, 350, PlotBottom - 2);
+    cairo_curve_to(cr, 356, 450, 384, 530, 396, 604);
     cairo_close_path(cr);
 }
 
@@ -143,48 +145,6 @@ void Plot(cairo_t* cr) {
     for (int i = 0; i < 4; ++i) Stake(cr, sx[i], sy[i], sh[i]);
 }
 
-void Wheelbarrow(cairo_t* cr, double x, double y) {
-    // Handles, then the tray of soil, the wheel in front.
-    for (int s = 0; s < 2; ++s) {
-        cairo_move_to(cr, x + 8, y - 6 + s * 5);
-        cairo_line_to(cr, x + 46, y + 6 + s * 4);
-        SetColor(cr, Pal::Ink);
-        cairo_set_line_width(cr, 5);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        SetColor(cr, Hex(0xB8763C));
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke(cr);
-    }
-    auto wheel = [=](cairo_t* k) { EllipsePath(k, x - 14, y + 8, 7.5, 8); };
-    DrawBody(cr, wheel, Wood(Hex(0x6A6460), 1.4));
-    auto tray = [=](cairo_t* k) {
-        cairo_move_to(k, x - 26, y - 14);
-        cairo_line_to(k, x + 22, y - 14);
-        cairo_line_to(k, x + 14, y + 4);
-        cairo_line_to(k, x - 16, y + 4);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, tray, Wood(Hex(0x4FA7D6), 1.5));
-    auto soil = [=](cairo_t* k) {
-        cairo_move_to(k, x - 24, y - 14);
-        cairo_curve_to(k, x - 14, y - 24, x + 10, y - 24, x + 20, y - 14);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, soil, Wood(Hex(0x7A4A26), 1.3));
-    // A spade leaning in the soil.
-    cairo_move_to(cr, x + 4, y - 18);
-    cairo_line_to(cr, x + 18, y - 46);
-    SetColor(cr, Pal::Ink);
-    cairo_set_line_width(cr, 4.4);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xD9A05A));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    auto grip = [=](cairo_t* k) { RoundedRectPath(k, x + 13, y - 52, 11, 5, 2.5); };
-    DrawBody(cr, grip, Wood(Hex(0xD9A05A), 1.2));
-}
-
 void Sprout(cairo_t* cr, double x, double y, double s) {
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x, y - 6 * s);
@@ -218,68 +178,6 @@ void Mound(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-// A checked picnic blanket in perspective with a basket of fruit.
-void Picnic(cairo_t* cr, double x, double y) {
-    auto cloth = [=](cairo_t* k) {
-        cairo_move_to(k, x + 14, y);
-        cairo_line_to(k, x + 118, y + 4);
-        cairo_line_to(k, x + 124, y + 52);
-        cairo_line_to(k, x - 6, y + 48);
-        cairo_close_path(k);
-    };
-    SoftShadow(cr, cloth, 1, 3, 3, 0.35);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cloth(cr);
-    cairo_clip(cr);
-    SetColor(cr, Hex(0xFFF4E6));
-    cairo_paint(cr);
-    for (int i = 0; i < 8; ++i) {
-        double t0 = i / 8.0, t1 = (i + 0.5) / 8.0;
-        cairo_move_to(cr, x + 14 + 104 * t0, y + 4 * t0);
-        cairo_line_to(cr, x + 14 + 104 * t1, y + 4 * t1);
-        cairo_line_to(cr, x - 6 + 130 * t1, y + 48 + 4 * t1);
-        cairo_line_to(cr, x - 6 + 130 * t0, y + 48 + 4 * t0);
-        cairo_close_path(cr);
-    }
-    cairo_set_source_rgba(cr, 0.9, 0.25, 0.22, 0.55);
-    cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        double t0 = i / 5.0, t1 = (i + 0.5) / 5.0, l0 = 14 - 20 * t0, l1 = 14 - 20 * t1;
-        cairo_move_to(cr, x + l0, y + 48 * t0);
-        cairo_line_to(cr, x + l0 + 104 + 26 * t0, y + 48 * t0 + 4);
-        cairo_line_to(cr, x + l1 + 104 + 26 * t1, y + 48 * t1 + 4);
-        cairo_line_to(cr, x + l1, y + 48 * t1);
-        cairo_close_path(cr);
-    }
-    cairo_set_source_rgba(cr, 0.9, 0.25, 0.22, 0.55);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    Outline(cr, cloth, WithAlpha(Pal::Ink, 0.8), 1.4);
-    // The basket: a wicker bowl heaped with the board's fruits.
-    const double bx = x + 80, by = y + 26;
-    TFruitPose fp;
-    DrawFruit(cr, 3, bx - 10, by - 12, 20, fp);
-    DrawFruit(cr, 5, bx + 10, by - 13, 20, fp);
-    fp.Angle = -0.5;
-    DrawFruit(cr, 1, bx, by - 20, 22, fp);
-    auto basket = [=](cairo_t* k) {
-        cairo_move_to(k, bx - 22, by - 8);
-        cairo_line_to(k, bx + 22, by - 8);
-        cairo_curve_to(k, bx + 20, by + 10, bx - 20, by + 10, bx - 22, by - 8);
-        cairo_close_path(k);
-    };
-    DrawBody(cr, basket, Wood(Hex(0xD9A05A), 1.5));
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, bx - 19 + i * 1.5, by - 3 + i * 4);
-        cairo_line_to(cr, bx + 19 - i * 1.5, by - 3 + i * 4);
-    }
-    cairo_set_source_rgba(cr, 0.5, 0.3, 0.1, 0.5);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    DrawFruit(cr, 2, bx - 36, by + 6, 16, TFruitPose{});
-}
-
 // A patch of meadow flowers with their leaves.
 void Meadow(cairo_t* cr, double cx, double cy, double w, uint64_t seed, TColor a, TColor b) {
     TRng rng(seed);
@@ -296,7 +194,7 @@ void Meadow(cairo_t* cr, double cx, double cy, double w, uint64_t seed, TColor a
 }
 
 // The island: beaches and foam along the shore, the lawn rolling in soft rises, the plot with the
-// path up to it, grass, clover and a few wild flowers, a wheelbarrow and sprouts by the plot.
+// path up to it, grass, clover and a few wild flowers, and sprouts by the plot.
 void Island(cairo_t* cr) {
     // Beach and foam.
     cairo_new_path(cr);
@@ -377,7 +275,7 @@ void Island(cairo_t* cr) {
     cairo_pattern_destroy(sg);
     TRng peb(84);
     for (int i = 0; i < 120; ++i) {
-        double x = peb.Range(250, 400), y = peb.Range(360, 604), k = (y - 120) / 480;
+        double x = peb.Range(300, 400), y = peb.Range(360, 604), k = (y - 120) / 480;
         EllipsePath(cr, x, y, peb.Range(0.8, 2.2) * (0.6 + k), peb.Range(0.5, 1.4) * (0.6 + k));
         cairo_set_source_rgba(cr, 0.55, 0.4, 0.22, peb.Range(0.2, 0.45));
         cairo_fill(cr);
@@ -385,19 +283,17 @@ void Island(cairo_t* cr) {
     cairo_restore(cr);
     Outline(cr, WalkPath, WithAlpha(Hex(0x8A6A2E), 0.6), 2.0);
     static const double stones[][3] = {
-        {320, 582, 12}, {332, 532, 10}, {312, 486, 9}, {322, 444, 8}, {334, 406, 7}};
+        {348, 582, 12}, {344, 532, 10}, {340, 486, 9}, {336, 444, 8}, {334, 406, 7}};
     for (const auto& st : stones) {
         auto stone = [=](cairo_t* k) { EllipsePath(k, st[0], st[1], st[2] * 1.4, st[2] * 0.6); };
         TBodyStyle bs = Wood(Hex(0xC9C2B2));
         DrawBody(cr, stone, bs);
     }
     Plot(cr);
-    Wheelbarrow(cr, 476, 388);
     Meadow(cr, 92, 300, 60, 97, Hex(0xFFE04A), Pal::White);
     Meadow(cr, 486, 262, 56, 98, Hex(0xFF9CC8), Pal::White);
     Meadow(cr, 470, 540, 70, 99, Hex(0xC6B0FF), Hex(0xFFE04A));
     Meadow(cr, 190, 250, 44, 100, Pal::White, Hex(0xFF9CC8));
-    Picnic(cr, 60, 478);
     Bush(cr, 20, 598, 60, 101, Pal::Leaf, Hex(0xFF7FB0), 5);
     Bush(cr, 40, ShoreAt(40) + 18, 22, 102, Hex(0x4CA83A), Pal::White, 3);
     Bush(cr, 700, ShoreAt(700) + 14, 20, 103, Hex(0x4CA83A), Hex(0xFFE04A), 3);
@@ -417,7 +313,7 @@ void Island(cairo_t* cr) {
         if (x > PlotX0 - PlotFlare - 10 && x < PlotX1 + PlotFlare + 10 && y > PlotTop - 10 &&
             y < PlotBottom + 10)
             continue;
-        if (std::fabs(x - 322) < 62 && y > PlotBottom) continue;
+        if (std::fabs(x - 348) < 56 && y > PlotBottom) continue;
         double k = (y - 120) / 480;
         Flower(cr, x, y, 2 + k * 3.5, Hex(wild[i % 4]), 5, fl.Range(0, 1));
     }
@@ -492,6 +388,19 @@ ARTGEN_FAMILY(Garden) {
         Island(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         Vignette(cr, 800, 600, 0.3);
+    });
+    Sink.Sheet("QuennaIslandBGTop_Darker", [](cairo_t* cr, const TCell& c) {
+        cairo_rectangle(cr, 1, 1, c.W - 2, c.H - 2);
+        cairo_clip(cr);
+        cairo_translate(cr, 0, -78);
+        cairo_push_group(cr);
+        Island(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        Vignette(cr, 800, 600, 0.3);
+        cairo_set_source_rgba(cr, 0.1, 0.2, 0.05, 0.12);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
     });
     Sink.Sheet("SmallQuenna", [](cairo_t* cr, const TCell& c) {
         charkit::TProps props;

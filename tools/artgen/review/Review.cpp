@@ -142,7 +142,7 @@ void Backdrop(cairo_t* cr) {
         Draw(cr, "LevelSelBG", 0, 0);
         Draw(cr, "LevelSelBGTop", 0, 0);
     }
-    Draw(cr, "SmallQuenna", 150, 312, P(6, 1, 0));
+    Draw(cr, "SmallQuenna", 455, 428, P(6, 1, 0));
 }
 
 void Menu(cairo_t* cr, int hovered) {
