@@ -39,6 +39,8 @@ TFormMain& WinAndCloseResults(TFormHarness& h, int island, int won, int last, bo
     f.Results.ResultOKButton1.OnClick();
     for (int i = 0; i < 200 && !f.Results.StageResultWindow1.IsHidden(); ++i) h.Frames(1);
     h.Frames(1);
+    // A garden item the level made available is announced before anything follows.
+    for (int i = 0; i < 400 && f.Garden.PlantAnnouncer1.Showing(); ++i) h.Frames(1);
     return f;
 }
 
