@@ -27,3 +27,7 @@ enum TMedalKind : uint8_t { mdBronze, mdSilver, mdGold, mdNone };
 
 // Also the stage of tools unlocked so far: toAerosol means all three.
 enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };
+
+// The bosses of islands 1 to 5, in island order.
+enum TMonsterKind : uint8_t { mkBird, mkLizard, mkKong, mkFish, mkLion };
+inline constexpr int MonsterKindCount = 5;

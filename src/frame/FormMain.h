@@ -36,6 +36,7 @@
 #include "frame/GameScene.h"
 #include "frame/SceneTransition.h"
 #include "frame/controllers/BoardController.h"
+#include "frame/controllers/BossController.h"
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/InGameMenuController.h"
 #include "frame/controllers/MapController.h"
@@ -210,6 +211,8 @@ public:
     TInGameMenuController InGameMenu;
     // The world map and the level selection.
     TMapController Map;
+    // The boss monsters of the monster rounds.
+    TBossController Bosses;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

@@ -35,7 +35,7 @@ bool EnsureFolder(const std::string& path) {
 TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
       Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
-      Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), FServices(services) {
+      Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), Bosses(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -133,6 +133,7 @@ void TFormMain::CreateComponents() {
     Profiles.Create();
     InGameMenu.Create();
     Map.Create();
+    Bosses.Create();
     // Every component exists: the template of new players is their state
     // now; the stored volumes are heard and the stored player is selected.
     Profiles.SettleStartingPlayer();

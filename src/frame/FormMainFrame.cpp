@@ -90,6 +90,7 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Results.EnterScene(OldScene, NewScene);
     Profiles.EnterScene(OldScene, NewScene);
     Map.EnterScene(OldScene, NewScene);
+    Bosses.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {

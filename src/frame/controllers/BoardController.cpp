@@ -257,5 +257,7 @@ std::string TBoardController::RuleViolation(const std::vector<TDrawCall>* Drawn)
     static const std::vector<uint8_t> noLevel = EncodeRecord(TLevelRecord{});
     const TLevelRecord& level = FForm.Round.LevelRecord();
     if (EncodeRecord(level) != noLevel) round.Level = &level;
-    return RoundInvariantViolation(round);
+    std::string why = RoundInvariantViolation(round);
+    if (why.empty()) why = FForm.Bosses.RuleViolation();
+    return why;
 }

@@ -77,6 +77,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     FForm.Board.StartRoundPipeline(record.Grid, frames);
     FForm.Rules.StartRound(record, Island, Level);
     FForm.Shuffle.StartRound(record);
+    FForm.Bosses.StartRound(record, Island);
 
     PlayMusic(ObjectiveMusic(record.Objective));
     return true;
@@ -114,6 +115,7 @@ void TRoundController::DrawRoundScene() {
     // they are not stepped either, so they stand still until the pause ends.
     if (!FPaused) FForm.Board.DrawBoardLayer();
     FForm.Rules.DrawObjectiveDisplays();
+    if (!FPaused) FForm.Bosses.DrawBosses();
     if (!FPaused) {
         FForm.Board.DrawPipelineEffects();
         FForm.Rules.DrawCommentLayer();

@@ -1,0 +1,153 @@
+#pragma once
+// The five bosses' puppet rigs (see actors/BossRig.h for what the numbers
+// mean). Parts are listed in drawing order, back to front; a part may hang
+// from one listed before or after it. Each side pose faces left; each front
+// pose serves the preparing, absorbing (with the Absorb values) and
+// knocked-out (with the KO values) states.
+//
+// Columns: image, parent, x, y, w, h, pivot x, pivot y, swing, flutter,
+// absorb angle, dx, dy, knock-out angle, dx, dy.
+
+#include <cstddef>
+
+#include "actors/BossRig.h"
+
+// ---- Bird: a round tropical bird with a banana beak, a crest and long tail feathers.
+inline constexpr TRigPart BirdSideParts[] = {
+    {"BirdTail2_Side", -1, 146, 76, 86, 36, 154, 82, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdTail1_Side", -1, 146, 35, 86, 45, 154, 76, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdRightLeg_Side", 3, 100, 108, 36, 37, 122, 117, 0.8f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdRightThigh_Side", -1, 107, 86, 36, 41, 125, 100, -3.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdLeftLeg_Side", 5, 74, 108, 36, 37, 96, 117, -0.8f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdLeftThigh_Side", -1, 82, 86, 36, 41, 100, 100, 3.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdBody_Side", -1, -3, -1, 176, 119, 110, 100, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdLeftWing_Side", 6, 83, 48, 99, 56, 98, 62, -0.6f, 6, 0, 0, 0, 0, 0, 0},
+};
+inline constexpr TRigPart BirdFrontParts[] = {
+    {"BirdTail_Front", -1, 99, 92, 67, 55, 132, 95, 0.5f, 0, 0, 0, 0, 0, 0, 6},
+    {"BirdLeftWing_Front", -1, 58, 48, 46, 89, 94, 62, 0, 6, 110, 0, 0, 60, 0, 10},
+    {"BirdRightWing_Front", -1, 160, 48, 46, 89, 170, 62, 0, -6, -110, 0, 0, -60, 0, 10},
+    {"BirdLeftLeg_Front", 5, 101, 114, 33, 35, 116, 124, 0, 0, 0, 0, 0, 20, 0, 0},
+    {"BirdRightLeg_Front", 6, 131, 114, 33, 35, 148, 124, 0, 0, 0, 0, 0, -20, 0, 0},
+    {"BirdLeftThigh_Front", -1, 98, 96, 37, 40, 116, 108, 0.6f, 0, 0, 0, 0, 75, 0, -4},
+    {"BirdRightThigh_Front", -1, 130, 96, 37, 40, 148, 108, -0.6f, 0, 0, 0, 0, -75, 0, -4},
+    {"BirdBody_Front", -1, 69, -3, 126, 137, 132, 115, 0.2f, 0, 0, 0, -4, 12, 0, 10},
+};
+
+// ---- Lizard: an upright rainbow chameleon with a frill and a curled tail.
+inline constexpr TRigPart LizardSideParts[] = {
+    {"LizardRightLowArm_Side", -1, 16, 68, 48, 40, 52, 80, -2.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardRightLeg_Side", -1, 78, 82, 40, 48, 100, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardBottom_Side", -1, 80, 48, 78, 62, 100, 85, 0.8f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardBody_Side", -1, 36, 38, 80, 68, 95, 88, 0.4f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardHead_Side", 3, -6, 20, 80, 66, 55, 62, 0.6f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftThigh_Side", -1, 82, 76, 38, 42, 104, 90, 3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftLeg_Side", 5, 70, 98, 40, 32, 96, 108, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftUpArm_Side", 3, 44, 50, 34, 42, 66, 62, 2.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftLowArm_Side", 7, 26, 72, 42, 36, 56, 82, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+};
+inline constexpr TRigPart LizardFrontParts[] = {
+    {"LizardLeftLeg_Front", -1, 34, 84, 40, 44, 58, 92, 0.5f, 0, 0, 0, 0, 45, -4, -6},
+    {"LizardRightLeg_Front", -1, 72, 84, 40, 44, 88, 92, -0.5f, 0, 0, 0, 0, -45, 4, -6},
+    {"LizardBody_Front", -1, 34, 34, 78, 78, 73, 100, 0.2f, 0, 0, 0, -3, 0, 0, 6},
+    {"LizardHead_Front", 2, 12, 0, 122, 78, 73, 62, 0.5f, 0, 0, 0, -2, 18, 0, 4},
+    {"LizardLeftUpArm_Front", 2, 18, 44, 38, 44, 46, 56, 1.0f, 0, 140, 0, 0, 30, 0, 0},
+    {"LizardLeftLowArm_Front", 4, 18, 70, 36, 38, 30, 78, 0.5f, 0, -30, 0, 0, 30, 0, 0},
+    {"LizardRightUpArm_Front", 2, 90, 44, 38, 44, 100, 56, -1.0f, 0, -140, 0, 0, -30, 0, 0},
+    {"LizardRightLowArm_Front", 6, 92, 70, 36, 38, 116, 78, -0.5f, 0, 30, 0, 0, -30, 0, 0},
+};
+
+// ---- Kong: a big jungle ape on its knuckles, with feathered wings and a curly tail.
+inline constexpr TRigPart KongSideParts[] = {
+    {"KongRightWing_Side", -1, 92, 2, 88, 76, 108, 62, 1.2f, -6, 0, 0, 0, 0, 0, 0},
+    {"KongTail_Side", -1, 138, 58, 48, 74, 158, 120, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongRightHand_Side", -1, 74, 144, 38, 32, 92, 150, -2.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeg_Side", -1, 116, 116, 46, 60, 140, 130, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongBody_Side", -1, -6, 30, 172, 128, 120, 130, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeg_Side", -1, 106, 118, 46, 60, 130, 132, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftArm_Side", 4, 32, 56, 54, 104, 68, 72, 2.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftHand_Side", 6, 24, 138, 52, 40, 50, 150, -1.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftWing_Side", 4, 86, 0, 92, 82, 102, 64, 1.5f, 6, 0, 0, 0, 0, 0, 0},
+};
+inline constexpr TRigPart KongFrontParts[] = {
+    {"KongLeftWing_Front", -1, 6, 0, 76, 80, 72, 64, 0, 6, -25, 0, 0, 25, 0, 10},
+    {"KongRightWing_Front", -1, 100, 0, 76, 80, 110, 64, 0, -6, 25, 0, 0, -25, 0, 10},
+    {"KongTail_Front", -1, 100, 68, 72, 74, 110, 130, 1.0f, 0, 0, 0, 0, 30, 0, 0},
+    {"KongLeftLeg_Front", -1, 46, 126, 48, 44, 72, 136, 0.5f, 0, 0, 0, 0, 60, 0, -6},
+    {"KongRightLeg_Front", -1, 90, 126, 48, 44, 110, 136, -0.5f, 0, 0, 0, 0, -60, 0, -6},
+    {"KongBody_Front", -1, 34, 44, 114, 114, 91, 140, 0.2f, 0, 0, 0, -4, 0, 0, 8},
+    {"KongHead_Front", 5, 48, 10, 88, 84, 91, 75, 0.5f, 0, 0, 0, -4, 16, 0, 6},
+    {"KongLeftArm_Front", 5, 14, 56, 50, 96, 46, 70, 1.0f, 0, 150, 0, 0, 20, 0, 0},
+    {"KongLeftHand_Front", 7, 10, 128, 44, 42, 30, 138, 0, 0, 0, 0, 0, 20, 0, 0},
+    {"KongRightArm_Front", 5, 118, 56, 50, 96, 136, 70, -1.0f, 0, -150, 0, 0, -20, 0, 0},
+    {"KongRightHand_Front", 9, 130, 128, 44, 42, 152, 138, 0, 0, 0, 0, 0, -20, 0, 0},
+};
+
+// ---- Fish: a round flower-island fish on two skinny legs, whiskered and crowned with petals.
+inline constexpr TRigPart FishSideParts[] = {
+    {"FishRightThigh_Side", -1, 56, 82, 30, 36, 70, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishRightLeg_Side", 0, 38, 100, 44, 34, 66, 110, 1.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishTail_Side", -1, 102, 16, 50, 84, 112, 56, 1.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishRightWhisker_Side", -1, -6, 54, 30, 44, 10, 60, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishBody_Side", -1, -6, 6, 130, 100, 60, 95, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishHair_Side", 4, 26, -32, 68, 52, 58, 14, 1.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftWing_Side", 4, 60, 42, 50, 48, 70, 58, 1.0f, 6, 0, 0, 0, 0, 0, 0},
+    {"FishLeftWhisker_Side", 4, -4, 56, 34, 48, 12, 64, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftThigh_Side", -1, 36, 84, 30, 36, 50, 94, 3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftLeg_Side", 8, 10, 102, 52, 34, 46, 112, -1.2f, 0, 0, 0, 0, 0, 0, 0},
+};
+inline constexpr TRigPart FishFrontParts[] = {
+    {"FishTail_Front", -1, 126, 36, 50, 62, 128, 70, 1.2f, 0, 0, 0, 0, 30, 0, 0},
+    {"FishLeftLeg_Front", -1, 46, 92, 48, 40, 72, 100, 0.6f, 0, 0, 0, 0, 60, 0, -8},
+    {"FishRightLeg_Front", -1, 84, 92, 48, 40, 106, 100, -0.6f, 0, 0, 0, 0, -60, 0, -8},
+    {"FishLeftWing_Front", -1, 4, 38, 42, 54, 36, 62, 0.5f, 6, 60, 0, 0, -30, 0, 6},
+    {"FishRightWing_Front", -1, 132, 38, 42, 54, 142, 62, -0.5f, -6, -60, 0, 0, 30, 0, 6},
+    {"FishBody_Front", -1, 24, 6, 130, 110, 89, 100, 0.2f, 0, 0, 0, -3, 10, 0, 8},
+    {"FishEyes_Front", 5, 46, 12, 86, 46, 89, 36, 0, 0, 0, 0, -2, 0, 0, 4},
+    {"FishHair_Front", 5, 54, -26, 70, 52, 89, 18, 1.0f, 0, 0, 0, -4, 25, 0, 0},
+    {"FishLeftWhisker_Front", 5, 42, 74, 32, 48, 66, 82, 1.0f, 0, 25, 0, 0, 10, 0, 0},
+    {"FishRightWhisker_Front", 5, 104, 74, 32, 48, 112, 82, -1.0f, 0, -25, 0, 0, -10, 0, 0},
+};
+
+// ---- Lion: a four-legged fantasy lion with a rainbow mane and a starry tail tip.
+inline constexpr TRigPart LionSideParts[] = {
+    {"LionRightLowArm_Side", -1, 36, 102, 42, 62, 62, 112, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightThigh_Side", -1, 122, 94, 42, 50, 140, 110, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightLeg_Side", 1, 124, 124, 40, 40, 146, 134, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionTail_Side", -1, 150, 36, 40, 66, 164, 90, 1.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionTailTip_Side", 3, 158, 26, 30, 30, 172, 44, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionBody_Side", -1, -6, 30, 180, 108, 110, 120, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftThigh_Side", -1, 110, 90, 46, 54, 130, 108, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftLeg_Side", 6, 108, 124, 44, 40, 136, 134, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftUpArm_Side", -1, 52, 90, 36, 50, 70, 104, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftLowArm_Side", 8, 36, 122, 44, 42, 66, 132, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+};
+inline constexpr TRigPart LionFrontParts[] = {
+    {"LionTail_Front", -1, 108, 78, 64, 84, 122, 150, 1.5f, 0, 0, 0, 0, 40, 0, 0},
+    {"LionTailTip_Front", 0, 146, 64, 36, 36, 162, 88, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftThigh_Front", -1, 20, 102, 58, 66, 50, 120, 0.3f, 0, 0, 0, 0, 25, 0, 0},
+    {"LionRightThigh_Front", -1, 96, 102, 58, 66, 122, 120, -0.3f, 0, 0, 0, 0, -25, 0, 0},
+    {"LionLeftLeg_Front", 2, 12, 142, 50, 34, 40, 150, 0, 0, 0, 0, 0, 30, 0, 0},
+    {"LionRightLeg_Front", 3, 112, 142, 50, 34, 132, 150, 0, 0, 0, 0, 0, -30, 0, 0},
+    {"LionBody_Front", -1, 8, 12, 156, 154, 86, 150, 0.2f, 0, 0, 0, -4, 12, 0, 6},
+    {"LionLeftLowArm_Front", 6, 46, 102, 38, 74, 66, 112, 0.6f, 0, 130, 0, 0, 35, 0, 0},
+    {"LionRightLowArm_Front", 6, 90, 102, 38, 74, 108, 112, -0.6f, 0, -130, 0, 0, -35, 0, 0},
+};
+
+template <size_t N> constexpr int RigCount(const TRigPart (&)[N]) {
+    return int(N);
+}
+
+// Pose: parts, count, origin x/y, tilt pivot x/y, mirror width, shadow x/y, shadow scale x/y.
+inline constexpr TBossRig BossRigs[5] = {
+    {{BirdSideParts, RigCount(BirdSideParts), 0, 0, 100, 134, 156, 112, 134, 0.85f, 0.8f},
+     {BirdFrontParts, RigCount(BirdFrontParts), 52, -3, 132, 138, 0, 132, 138, 0.75f, 0.8f}},
+    {{LizardSideParts, RigCount(LizardSideParts), 0, 0, 95, 123, 76, 80, 123, 0.7f, 0.7f},
+     {LizardFrontParts, RigCount(LizardFrontParts), 22, -2, 73, 124, 0, 73, 124, 0.5f, 0.7f}},
+    {{KongSideParts, RigCount(KongSideParts), 0, 0, 95, 172, 158, 92, 172, 0.85f, 1.0f},
+     {KongFrontParts, RigCount(KongFrontParts), 39, 94, 91, 166, 0, 91, 166, 0.75f, 1.0f}},
+    {{FishSideParts, RigCount(FishSideParts), 0, 0, 50, 128, 117, 58, 128, 0.6f, 0.7f},
+     {FishFrontParts, RigCount(FishFrontParts), 33, 0, 89, 128, 0, 89, 128, 0.6f, 0.7f}},
+    {{LionSideParts, RigCount(LionSideParts), 0, 0, 100, 158, 157, 96, 158, 0.9f, 0.9f},
+     {LionFrontParts, RigCount(LionFrontParts), 3, 3, 86, 170, 0, 86, 170, 0.8f, 0.9f}},
+};
