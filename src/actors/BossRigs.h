@@ -36,25 +36,25 @@ inline constexpr TRigPart BirdFrontParts[] = {
 
 // ---- Lizard: an upright rainbow chameleon with a frill and a curled tail.
 inline constexpr TRigPart LizardSideParts[] = {
-    {"LizardRightLowArm_Side", -1, 16, 68, 48, 40, 52, 80, -2.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardRightLeg_Side", -1, 78, 82, 40, 48, 100, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardBottom_Side", -1, 80, 48, 78, 62, 100, 85, 0.8f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardBody_Side", -1, 36, 38, 80, 68, 95, 88, 0.4f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardHead_Side", 3, -6, 20, 80, 66, 55, 62, 0.6f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardLeftThigh_Side", -1, 82, 76, 38, 42, 104, 90, 3.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardLeftLeg_Side", 5, 70, 98, 40, 32, 96, 108, -1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardLeftUpArm_Side", 3, 44, 50, 34, 42, 66, 62, 2.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardLeftLowArm_Side", 7, 26, 72, 42, 36, 56, 82, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardRightLowArm_Side", -1, 19, 70, 44, 37, 52, 80, -2.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardRightLeg_Side", -1, 81, 80, 35, 55, 100, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardBottom_Side", -1, 79, 53, 84, 64, 100, 88, 0.8f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardBody_Side", -1, 36, 36, 84, 79, 95, 88, 0.4f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardHead_Side", 3, -7, 18, 83, 69, 55, 62, 0.6f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftLeg_Side", 6, 75, 96, 32, 39, 96, 107, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftThigh_Side", -1, 85, 75, 35, 45, 104, 90, 3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftLowArm_Side", 8, 27, 72, 42, 37, 58, 82, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftUpArm_Side", 3, 48, 51, 30, 42, 66, 62, 2.0f, 0, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart LizardFrontParts[] = {
-    {"LizardLeftLeg_Front", -1, 34, 84, 40, 44, 58, 92, 0.5f, 0, 0, 0, 0, 45, -4, -6},
-    {"LizardRightLeg_Front", -1, 72, 84, 40, 44, 88, 92, -0.5f, 0, 0, 0, 0, -45, 4, -6},
-    {"LizardBody_Front", -1, 34, 34, 78, 78, 73, 100, 0.2f, 0, 0, 0, -3, 0, 0, 6},
-    {"LizardHead_Front", 2, 12, 0, 122, 78, 73, 62, 0.5f, 0, 0, 0, -2, 18, 0, 4},
-    {"LizardLeftUpArm_Front", 2, 18, 44, 38, 44, 46, 56, 1.0f, 0, 140, 0, 0, 30, 0, 0},
-    {"LizardLeftLowArm_Front", 4, 18, 70, 36, 38, 30, 78, 0.5f, 0, -30, 0, 0, 30, 0, 0},
-    {"LizardRightUpArm_Front", 2, 90, 44, 38, 44, 100, 56, -1.0f, 0, -140, 0, 0, -30, 0, 0},
-    {"LizardRightLowArm_Front", 6, 92, 70, 36, 38, 116, 78, -0.5f, 0, 30, 0, 0, -30, 0, 0},
+    {"LizardLeftLeg_Front", -1, 31, 78, 42, 60, 58, 92, 0.5f, 0, 0, 0, 0, 45, -4, -6},
+    {"LizardRightLeg_Front", -1, 73, 78, 42, 60, 88, 92, -0.5f, 0, 0, 0, 0, -45, 4, -6},
+    {"LizardBody_Front", -1, 33, 39, 81, 77, 73, 100, 0.2f, 0, 0, 0, -3, 0, 0, 6},
+    {"LizardHead_Front", 2, 12, -8, 122, 84, 73, 62, 0.5f, 0, 0, 0, -2, 18, 0, 4},
+    {"LizardLeftLowArm_Front", 5, 20, 74, 24, 45, 30, 84, 0.5f, 0, 30, 0, 0, 30, 0, 0},
+    {"LizardLeftUpArm_Front", 2, 20, 55, 36, 40, 44, 66, 1.0f, 0, 140, 0, 0, 30, 0, 0},
+    {"LizardRightLowArm_Front", 7, 102, 74, 24, 45, 116, 84, -0.5f, 0, -30, 0, 0, -30, 0, 0},
+    {"LizardRightUpArm_Front", 2, 90, 55, 36, 40, 102, 66, -1.0f, 0, -140, 0, 0, -30, 0, 0},
 };
 
 // ---- Kong: a big jungle ape on its knuckles, with feathered wings and a curly tail.

@@ -184,7 +184,7 @@ void CatchLight(cairo_t* cr, double cx, double cy, double r, double alpha) {
 }
 
 void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, TColor iris, double lookX, double lookY,
-         double lid, double lidTilt, double line) {
+         double lid, double lidTilt, double line, bool slit) {
     auto white = [=](cairo_t* c) { EllipsePath(c, cx, cy, rx, ry); };
     Outline(cr, white, Pal::Ink, line * 2);
     // The white, shaded under the lid.
@@ -214,7 +214,15 @@ void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, TColor iris, d
         SetColor(c, WithAlpha(Pal::Ink, 0.8));
         cairo_set_line_width(c, std::max(0.8, line * 0.6));
         cairo_stroke(c);
-        cairo_arc(c, ix, iy, ir * 0.5, 0, 2 * M_PI);
+        if (slit) {
+            cairo_save(c);
+            cairo_translate(c, ix, iy);
+            cairo_scale(c, ir * 0.22, ir * 0.85);
+            cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(c);
+        } else {
+            cairo_arc(c, ix, iy, ir * 0.5, 0, 2 * M_PI);
+        }
         SetColor(c, Hex(0x1A0C08));
         cairo_fill(c);
         CatchLight(c, ix - ir * 0.38, iy - ir * 0.4, ir * 0.3);
@@ -364,6 +372,49 @@ void Blush(cairo_t* cr, double cx, double cy, double rx, double ry, TColor color
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void Tube(cairo_t* cr, const double* xy, int n, double w0, double w1, const TColor* colors, int colorCount,
+          double line) {
+    if (n < 2) return;
+    auto width = [&](int i) { return w0 + (w1 - w0) * double(i) / double(n - 1); };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A soft shadow, then the outline, both along the whole tube.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i + 1 < n; ++i) {
+            cairo_move_to(cr, xy[2 * i] + (pass == 0 ? 1.0 : 0), xy[2 * i + 1] + (pass == 0 ? 1.8 : 0));
+            cairo_line_to(cr, xy[2 * i + 2] + (pass == 0 ? 1.0 : 0), xy[2 * i + 3] + (pass == 0 ? 1.8 : 0));
+            SetColor(cr, pass == 0 ? WithAlpha(Pal::Shadow, 0.22) : Pal::Ink);
+            cairo_set_line_width(cr, 2 * std::max(width(i), width(i + 1)) + (pass == 0 ? 2 : 2 * line));
+            cairo_stroke(cr);
+        }
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        const TColor c = colors[i % std::max(1, colorCount)];
+        cairo_move_to(cr, xy[2 * i], xy[2 * i + 1]);
+        cairo_line_to(cr, xy[2 * i + 2], xy[2 * i + 3]);
+        SetColor(cr, c);
+        cairo_set_line_width(cr, 2 * std::max(width(i), width(i + 1)));
+        cairo_stroke(cr);
+    }
+    // Shade along the lower side and light along the upper side.
+    for (int i = 0; i + 1 < n; ++i) {
+        const double w = std::max(width(i), width(i + 1));
+        const TColor c = colors[i % std::max(1, colorCount)];
+        cairo_move_to(cr, xy[2 * i], xy[2 * i + 1] + w * 0.45);
+        cairo_line_to(cr, xy[2 * i + 2], xy[2 * i + 3] + w * 0.45);
+        SetColor(cr, WithAlpha(Darker(c, 0.5), 0.45));
+        cairo_set_line_width(cr, w * 0.8);
+        cairo_stroke(cr);
+        cairo_move_to(cr, xy[2 * i], xy[2 * i + 1] - w * 0.45);
+        cairo_line_to(cr, xy[2 * i + 2], xy[2 * i + 3] - w * 0.45);
+        SetColor(cr, WithAlpha(Lighter(c, 0.6), 0.55));
+        cairo_set_line_width(cr, w * 0.35);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
 }
 

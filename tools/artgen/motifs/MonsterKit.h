@@ -51,8 +51,9 @@ void SoftWithin(cairo_t* cr, const TPathFn& clip, const std::function<void(cairo
 // An eye: white of rx by ry at (cx, cy), the iris looking by (lookX, lookY) (fractions of the room),
 // the upper lid lowered by `lid` (0 open .. 1 closed) and tilted by `lidTilt` radians (positive: the
 // lid falls towards +x, a frown when the eye is on the left of the nose).
+// A slit pupil (reptiles, cats) instead of a round one with `slit`.
 void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, TColor iris, double lookX, double lookY,
-         double lid, double lidTilt, double line = 1.8);
+         double lid, double lidTilt, double line = 1.8, bool slit = false);
 // A thick frowning brow from (x0, y0) to (x1, y1), bulging by `bulge`.
 void Brow(cairo_t* cr, double x0, double y0, double x1, double y1, double thick, double bulge, TColor color,
           double line = 1.6);
@@ -68,6 +69,11 @@ void FurStrokes(cairo_t* cr, double cx, double cy, double rx, double ry, int cou
 void Blush(cairo_t* cr, double cx, double cy, double rx, double ry, TColor color, double alpha);
 // A sparkle-bright catch light.
 void CatchLight(cairo_t* cr, double cx, double cy, double r, double alpha = 0.95);
+
+// A tapering tube along the points (x, y pairs): an outline, then each segment in its colour (colors
+// cycle along the tube), then a light streak along its upper side. Tails, trunks, curls.
+void Tube(cairo_t* cr, const double* xy, int points, double w0, double w1, const TColor* colors,
+          int colorCount, double line = 2.0);
 
 // Path helpers in box coordinates.
 void SmoothClosed(cairo_t* cr, const double* xy, int points, double tension = 0.5);
