@@ -59,28 +59,28 @@ inline constexpr TRigPart LizardFrontParts[] = {
 
 // ---- Kong: a big jungle ape on its knuckles, with feathered wings and a curly tail.
 inline constexpr TRigPart KongSideParts[] = {
-    {"KongRightWing_Side", -1, 92, 2, 88, 76, 108, 62, 1.2f, -6, 0, 0, 0, 0, 0, 0},
-    {"KongTail_Side", -1, 138, 58, 48, 74, 158, 120, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongRightHand_Side", -1, 74, 144, 38, 32, 92, 150, -2.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeg_Side", -1, 116, 116, 46, 60, 140, 130, -2.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongBody_Side", -1, -6, 30, 172, 128, 120, 130, 0.3f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeg_Side", -1, 106, 118, 46, 60, 130, 132, 2.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeftArm_Side", 4, 32, 56, 54, 104, 68, 72, 2.2f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeftHand_Side", 6, 24, 138, 52, 40, 50, 150, -1.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeftWing_Side", 4, 86, 0, 92, 82, 102, 64, 1.5f, 6, 0, 0, 0, 0, 0, 0},
+    {"KongRightWing_Side", -1, 102, -1, 82, 72, 108, 62, 1.2f, -6, 0, 0, 0, 0, 0, 0},
+    {"KongTail_Side", -1, 144, 59, 43, 72, 156, 120, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongRightHand_Side", -1, 72, 147, 40, 31, 92, 152, -2.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeg_Side", -1, 107, 111, 52, 69, 140, 130, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongBody_Side", -1, -4, 35, 169, 122, 120, 130, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeg_Side", -1, 97, 113, 52, 69, 130, 132, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftHand_Side", 7, 23, 145, 46, 33, 48, 150, -1.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftArm_Side", 4, 35, 54, 53, 108, 68, 74, 2.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftWing_Side", 4, 97, 2, 91, 71, 102, 64, 1.5f, 6, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart KongFrontParts[] = {
-    {"KongLeftWing_Front", -1, 6, 0, 76, 80, 72, 64, 0, 6, -25, 0, 0, 25, 0, 10},
-    {"KongRightWing_Front", -1, 100, 0, 76, 80, 110, 64, 0, -6, 25, 0, 0, -25, 0, 10},
-    {"KongTail_Front", -1, 100, 68, 72, 74, 110, 130, 1.0f, 0, 0, 0, 0, 30, 0, 0},
-    {"KongLeftLeg_Front", -1, 46, 126, 48, 44, 72, 136, 0.5f, 0, 0, 0, 0, 60, 0, -6},
-    {"KongRightLeg_Front", -1, 90, 126, 48, 44, 110, 136, -0.5f, 0, 0, 0, 0, -60, 0, -6},
-    {"KongBody_Front", -1, 34, 44, 114, 114, 91, 140, 0.2f, 0, 0, 0, -4, 0, 0, 8},
-    {"KongHead_Front", 5, 48, 10, 88, 84, 91, 75, 0.5f, 0, 0, 0, -4, 16, 0, 6},
-    {"KongLeftArm_Front", 5, 14, 56, 50, 96, 46, 70, 1.0f, 0, 150, 0, 0, 20, 0, 0},
-    {"KongLeftHand_Front", 7, 10, 128, 44, 42, 30, 138, 0, 0, 0, 0, 0, 20, 0, 0},
-    {"KongRightArm_Front", 5, 118, 56, 50, 96, 136, 70, -1.0f, 0, -150, 0, 0, -20, 0, 0},
-    {"KongRightHand_Front", 9, 130, 128, 44, 42, 152, 138, 0, 0, 0, 0, 0, -20, 0, 0},
+    {"KongLeftWing_Front", -1, 0, -1, 79, 74, 72, 64, 0, 6, -25, 0, 0, 25, 0, 10},
+    {"KongRightWing_Front", -1, 103, -1, 79, 74, 110, 64, 0, -6, 25, 0, 0, -25, 0, 10},
+    {"KongTail_Front", -1, 102, 75, 67, 76, 112, 140, 1.0f, 0, 0, 0, 0, 30, 0, 0},
+    {"KongLeftLeg_Front", -1, 41, 117, 50, 57, 72, 136, 0.5f, 0, 0, 0, 0, 60, 0, -6},
+    {"KongRightLeg_Front", -1, 91, 117, 50, 57, 110, 136, -0.5f, 0, 0, 0, 0, -60, 0, -6},
+    {"KongBody_Front", -1, 33, 45, 117, 115, 91, 140, 0.2f, 0, 0, 0, -4, 0, 0, 8},
+    {"KongHead_Front", 5, 44, 13, 95, 79, 91, 80, 0.5f, 0, 0, 0, -4, 16, 0, 6},
+    {"KongLeftHand_Front", 8, 10, 132, 40, 37, 30, 138, 0, 0, 0, 0, 0, 20, 0, 0},
+    {"KongLeftArm_Front", 5, 15, 51, 50, 101, 46, 70, 1.0f, 0, 150, 0, 0, 20, 0, 0},
+    {"KongRightHand_Front", 10, 132, 132, 40, 37, 152, 138, 0, 0, 0, 0, 0, -20, 0, 0},
+    {"KongRightArm_Front", 5, 117, 51, 50, 101, 136, 70, -1.0f, 0, -150, 0, 0, -20, 0, 0},
 };
 
 // ---- Fish: a round flower-island fish on two skinny legs, whiskered and crowned with petals.
