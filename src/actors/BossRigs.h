@@ -85,28 +85,28 @@ inline constexpr TRigPart KongFrontParts[] = {
 
 // ---- Fish: a round flower-island fish on two skinny legs, whiskered and crowned with petals.
 inline constexpr TRigPart FishSideParts[] = {
-    {"FishRightThigh_Side", -1, 56, 82, 30, 36, 70, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishRightLeg_Side", 0, 38, 100, 44, 34, 66, 110, 1.2f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishTail_Side", -1, 102, 16, 50, 84, 112, 56, 1.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishRightWhisker_Side", -1, -6, 54, 30, 44, 10, 60, -1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishBody_Side", -1, -6, 6, 130, 100, 60, 95, 0.3f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishHair_Side", 4, 26, -32, 68, 52, 58, 14, 1.2f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishLeftWing_Side", 4, 60, 42, 50, 48, 70, 58, 1.0f, 6, 0, 0, 0, 0, 0, 0},
-    {"FishLeftWhisker_Side", 4, -4, 56, 34, 48, 12, 64, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishLeftThigh_Side", -1, 36, 84, 30, 36, 50, 94, 3.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishLeftLeg_Side", 8, 10, 102, 52, 34, 46, 112, -1.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishRightLeg_Side", 1, 36, 100, 39, 35, 66, 108, 1.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishRightThigh_Side", -1, 58, 83, 22, 35, 70, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftLeg_Side", 3, 14, 102, 41, 33, 46, 110, -1.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftThigh_Side", -1, 38, 85, 22, 35, 50, 94, 3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishTail_Side", -1, 106, 20, 47, 76, 110, 56, 1.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishRightWhisker_Side", 6, -5, 59, 21, 38, 10, 64, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishBody_Side", -1, -5, 5, 127, 102, 60, 95, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishHair_Side", 6, 28, -32, 56, 52, 58, 14, 1.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftWing_Side", 6, 66, 46, 44, 42, 70, 60, 1.0f, 6, 0, 0, 0, 0, 0, 0},
+    {"FishLeftWhisker_Side", 6, -3, 64, 23, 44, 14, 70, 1.0f, 0, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart FishFrontParts[] = {
-    {"FishTail_Front", -1, 126, 36, 50, 62, 128, 70, 1.2f, 0, 0, 0, 0, 30, 0, 0},
-    {"FishLeftLeg_Front", -1, 46, 92, 48, 40, 72, 100, 0.6f, 0, 0, 0, 0, 60, 0, -8},
-    {"FishRightLeg_Front", -1, 84, 92, 48, 40, 106, 100, -0.6f, 0, 0, 0, 0, -60, 0, -8},
-    {"FishLeftWing_Front", -1, 4, 38, 42, 54, 36, 62, 0.5f, 6, 60, 0, 0, -30, 0, 6},
-    {"FishRightWing_Front", -1, 132, 38, 42, 54, 142, 62, -0.5f, -6, -60, 0, 0, 30, 0, 6},
-    {"FishBody_Front", -1, 24, 6, 130, 110, 89, 100, 0.2f, 0, 0, 0, -3, 10, 0, 8},
-    {"FishEyes_Front", 5, 46, 12, 86, 46, 89, 36, 0, 0, 0, 0, -2, 0, 0, 4},
-    {"FishHair_Front", 5, 54, -26, 70, 52, 89, 18, 1.0f, 0, 0, 0, -4, 25, 0, 0},
-    {"FishLeftWhisker_Front", 5, 42, 74, 32, 48, 66, 82, 1.0f, 0, 25, 0, 0, 10, 0, 0},
-    {"FishRightWhisker_Front", 5, 104, 74, 32, 48, 112, 82, -1.0f, 0, -25, 0, 0, -10, 0, 0},
+    {"FishTail_Front", -1, 124, 36, 51, 66, 128, 70, 1.2f, 0, 0, 0, 0, 30, 0, 0},
+    {"FishLeftLeg_Front", -1, 42, 92, 40, 43, 72, 100, 0.6f, 0, 0, 0, 0, 60, 0, -8},
+    {"FishRightLeg_Front", -1, 96, 92, 40, 43, 106, 100, -0.6f, 0, 0, 0, 0, -60, 0, -8},
+    {"FishLeftWing_Front", -1, 0, 40, 41, 50, 36, 62, 0.5f, 6, 60, 0, 0, -30, 0, 6},
+    {"FishRightWing_Front", -1, 137, 40, 41, 50, 142, 62, -0.5f, -6, -60, 0, 0, 30, 0, 6},
+    {"FishBody_Front", -1, 26, 5, 126, 111, 89, 100, 0.2f, 0, 0, 0, -3, 10, 0, 8},
+    {"FishEyes_Front", 5, 51, 11, 76, 45, 89, 36, 0, 0, 0, 0, -2, 0, 0, 4},
+    {"FishHair_Front", 5, 59, -29, 60, 51, 89, 16, 1.0f, 0, 0, 0, -4, 25, 0, 0},
+    {"FishLeftWhisker_Front", 5, 41, 78, 32, 45, 68, 84, 1.0f, 0, 25, 0, 0, 10, 0, 0},
+    {"FishRightWhisker_Front", 5, 105, 78, 32, 45, 110, 84, -1.0f, 0, -25, 0, 0, -10, 0, 0},
 };
 
 // ---- Lion: a four-legged fantasy lion with a rainbow mane and a starry tail tip.
