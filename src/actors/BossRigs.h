@@ -111,27 +111,27 @@ inline constexpr TRigPart FishFrontParts[] = {
 
 // ---- Lion: a four-legged fantasy lion with a rainbow mane and a starry tail tip.
 inline constexpr TRigPart LionSideParts[] = {
-    {"LionRightLowArm_Side", -1, 36, 102, 42, 62, 62, 112, -2.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionRightThigh_Side", -1, 122, 94, 42, 50, 140, 110, 2.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionRightLeg_Side", 1, 124, 124, 40, 40, 146, 134, -1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionTail_Side", -1, 150, 36, 40, 66, 164, 90, 1.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionTailTip_Side", 3, 158, 26, 30, 30, 172, 44, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionBody_Side", -1, -6, 30, 180, 108, 110, 120, 0.3f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftThigh_Side", -1, 110, 90, 46, 54, 130, 108, -2.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftLeg_Side", 6, 108, 124, 44, 40, 136, 134, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftUpArm_Side", -1, 52, 90, 36, 50, 70, 104, 2.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftLowArm_Side", 8, 36, 122, 44, 42, 66, 132, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightLowArm_Side", -1, 32, 97, 46, 69, 62, 110, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightLeg_Side", 2, 122, 119, 40, 47, 148, 132, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightThigh_Side", -1, 121, 85, 42, 62, 142, 106, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionTail_Side", -1, 156, 42, 30, 59, 164, 92, 1.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionTailTip_Side", 3, 155, 28, 32, 32, 172, 50, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionBody_Side", -1, -1, 28, 176, 112, 110, 120, 0.3f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftLeg_Side", 7, 110, 121, 40, 45, 136, 134, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftThigh_Side", -1, 109, 87, 42, 62, 130, 108, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftLowArm_Side", 9, 40, 119, 40, 47, 66, 132, -1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftUpArm_Side", -1, 53, 88, 34, 59, 70, 104, 2.5f, 0, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart LionFrontParts[] = {
-    {"LionTail_Front", -1, 108, 78, 64, 84, 122, 150, 1.5f, 0, 0, 0, 0, 40, 0, 0},
-    {"LionTailTip_Front", 0, 146, 64, 36, 36, 162, 88, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftThigh_Front", -1, 20, 102, 58, 66, 50, 120, 0.3f, 0, 0, 0, 0, 25, 0, 0},
-    {"LionRightThigh_Front", -1, 96, 102, 58, 66, 122, 120, -0.3f, 0, 0, 0, 0, -25, 0, 0},
-    {"LionLeftLeg_Front", 2, 12, 142, 50, 34, 40, 150, 0, 0, 0, 0, 0, 30, 0, 0},
-    {"LionRightLeg_Front", 3, 112, 142, 50, 34, 132, 150, 0, 0, 0, 0, 0, -30, 0, 0},
-    {"LionBody_Front", -1, 8, 12, 156, 154, 86, 150, 0.2f, 0, 0, 0, -4, 12, 0, 6},
-    {"LionLeftLowArm_Front", 6, 46, 102, 38, 74, 66, 112, 0.6f, 0, 130, 0, 0, 35, 0, 0},
-    {"LionRightLowArm_Front", 6, 90, 102, 38, 74, 108, 112, -0.6f, 0, -130, 0, 0, -35, 0, 0},
+    {"LionTail_Front", -1, 111, 88, 57, 71, 120, 150, 1.5f, 0, 0, 0, 0, 40, 0, 0},
+    {"LionTailTip_Front", 0, 142, 72, 36, 36, 160, 96, 1.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftThigh_Front", -1, 21, 113, 58, 55, 50, 128, 0.3f, 0, 0, 0, 0, 25, 0, 0},
+    {"LionRightThigh_Front", -1, 93, 113, 58, 55, 122, 128, -0.3f, 0, 0, 0, 0, -25, 0, 0},
+    {"LionLeftLeg_Front", 2, 16, 150, 41, 26, 40, 154, 0, 0, 0, 0, 0, 30, 0, 0},
+    {"LionRightLeg_Front", 3, 115, 150, 41, 26, 132, 154, 0, 0, 0, 0, 0, -30, 0, 0},
+    {"LionBody_Front", -1, 26, 10, 121, 162, 86, 150, 0.2f, 0, 0, 0, -4, 12, 0, 6},
+    {"LionLeftLowArm_Front", 6, 48, 97, 38, 81, 70, 112, 0.6f, 0, 130, 0, 0, 35, 0, 0},
+    {"LionRightLowArm_Front", 6, 86, 97, 38, 81, 102, 112, -0.6f, 0, -130, 0, 0, -35, 0, 0},
 };
 
 template <size_t N> constexpr int RigCount(const TRigPart (&)[N]) {
