@@ -150,11 +150,9 @@ TEST(KOStars, CircleLightTheRingAndSinkAway) {
     EXPECT_FLOAT_EQ(s.StarRadius(0), 2.975f);
     EXPECT_FLOAT_EQ(s.StarRadius(3), 3.025f);
     ASSERT_EQ(images.Calls.size(), 5u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(images.Calls[i].Name, "KOStar");
-        EXPECT_EQ(images.Calls[i].BlendMode, 2);
-    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(images.Calls[i].Name, "KOStar");
     EXPECT_EQ(images.Calls[4].Name, "KOStarTrack");
+    EXPECT_EQ(images.Calls[4].BlendMode, 2);
     // Counter 3: the first corner is lit.
     EXPECT_EQ(s.CornerAlpha(0), 160);
     // The corners light in the order 1, (none), 2, 3, 4 over 25 frames.

@@ -165,18 +165,19 @@ void PaintAbsorbed(cairo_t* cr, const TCell& c) {
     }
 }
 
+// A knock-out star: a plump golden cartoon star, outlined, with a glossy light and a soft glow, so
+// it reads over the bright beach as well as the violet night.
 void PaintKOStar(cairo_t* cr, const TCell& c) {
-    const double cx = c.W / 2, cy = c.H / 2, R = c.W / 2 - 1.5;
-    Glowing(cr, cx, cy, R * 0.2, R, Hex(0xFFD84A), 0.45);
-    StarPath(cr, cx, cy, R * 0.42, R * 0.88, 5, -M_PI / 2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 2, cy - 2, 0, cx, cy, R);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.85, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.85, 0.25, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.6, 0.1, 1);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    Glowing(cr, cx - 1.5, cy - 2, 0, R * 0.3, Pal::White, 0.8);
+    const double cx = c.W / 2, cy = c.H / 2 + 0.5, R = c.W / 2 - 1.5;
+    Glowing(cr, cx, cy, R * 0.3, R, Hex(0xFFE07A), 0.55);
+    auto star = [=](cairo_t* k) { StarPath(k, cx, cy, R * 0.45, R * 0.8, 5, -M_PI / 2); };
+    TBodyStyle st;
+    st.Base = Hex(0xFFD23A);
+    st.OutlineWidth = 1.5;
+    st.RimWidth = 1.2;
+    st.ShadowAlpha = 0;
+    st.HighlightAlpha = 0.9;
+    DrawBody(cr, star, st);
 }
 
 // The ring the stars circle on: a thin soft band of golden light with little sparkles.
@@ -189,7 +190,7 @@ void PaintTrack(cairo_t* cr, const TCell& c) {
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         const double widths[4] = {9, 6, 3.5, 1.6};
-        const double alphas[4] = {0.12, 0.2, 0.4, 0.8};
+        const double alphas[4] = {0.18, 0.3, 0.55, 0.95};
         cairo_set_source_rgba(cr, 1, 0.86, 0.4, alphas[k]);
         cairo_set_line_width(cr, widths[k]);
         cairo_stroke(cr);
