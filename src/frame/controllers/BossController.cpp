@@ -16,6 +16,8 @@ constexpr int LowTimePercent = 11;
 // A fruit's position is its top-left corner; the sparkles of a hit rise
 // from its middle.
 constexpr int FruitHalf = TileWidth / 2;
+// The knock-out's confetti bursts from the left or the right edge, low on the screen.
+constexpr int ConfettiLeftX = 0, ConfettiRightX = 800, ConfettiY = 550;
 } // namespace
 
 void TBossController::Create() {
@@ -41,6 +43,7 @@ void TBossController::Create() {
     MonsterAura1.OnAuraPeak = [this] { AuraPeak(); };
     AbsorbedEnergy1.VrtImgList = images;
     KOStars1.VrtImgList = images;
+    ConfettiFireworks1.VrtImgList = images;
     FForm.Board.FallingFruits1.OnMonsterHitCheck = [this](TPoint pos, bool& hitting, bool& absorbing) {
         MonsterHitCheck(pos, hitting, absorbing);
     };
@@ -84,6 +87,7 @@ void TBossController::StartRound(const TLevelRecord& Record, int Island) {
     MonsterAura1.Reset();
     AbsorbedEnergy1.Reset();
     KOStars1.Reset();
+    ConfettiFireworks1.ClearAll();
     TImageLoader& loader = FForm.Media.ImageLoader1;
     loader.FreeMonsterImages();
     if (!FBossRound) return;
@@ -167,6 +171,7 @@ void TBossController::DeadGrounded() {
     KOStars1.Top = boss->BoxY() + boss->Table().KOStarsAt.Y;
     KOStars1.DisappearMoveStep = boss->DisappearMoveStep;
     KOStars1.Start();
+    ConfettiFireworks1.Start(Random(2) == 0 ? ConfettiLeftX : ConfettiRightX, ConfettiY);
 }
 
 void TBossController::AuraPeak() {
@@ -206,6 +211,10 @@ void TBossController::DrawBosses() {
     for (int k = 0; k < MonsterKindCount; ++k) Boss(TMonsterKind(k)).UpdateAndDraw();
     MonsterAura1.UpdateAndDraw();
     KOStars1.UpdateAndDraw();
+}
+
+void TBossController::DrawConfetti() {
+    ConfettiFireworks1.UpdateAndDraw();
 }
 
 void TBossController::DrawAbsorbedEnergy() {

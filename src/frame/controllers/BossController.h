@@ -12,6 +12,7 @@
 #include "actors/BossMonster.h"
 #include "actors/KOStars.h"
 #include "actors/MonsterAura.h"
+#include "effects/ConfettiFireworks.h"
 #include "engine/GameTypes.h"
 #include "frame/GameScene.h"
 
@@ -30,6 +31,9 @@ public:
     TMonsterAura MonsterAura1;
     TAbsorbedEnergy AbsorbedEnergy1;
     TKOStars KOStars1;
+    // Confetti shot up from an edge of the screen when the knocked-out
+    // monster lands.
+    TConfettiFireworks ConfettiFireworks1;
 
     // Pictures and the connections of the bosses, the aura and the hit
     // questions of the falling fruits and the hammered objects.
@@ -69,6 +73,8 @@ public:
     // of time over the timer.
     void DrawBosses();
     void DrawAbsorbedEnergy();
+    // The confetti over everything of the round.
+    void DrawConfetti();
 
     // Empty while the bosses keep their rules, else the first broken one:
     // only the round's own boss shows, its energy and place stay in range, the

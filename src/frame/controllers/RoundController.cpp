@@ -121,6 +121,7 @@ void TRoundController::DrawRoundScene() {
         FForm.Rules.DrawCommentLayer();
     }
     FForm.Rules.DrawHud();
+    if (!FPaused) FForm.Bosses.DrawConfetti();
 }
 
 void TRoundController::FrameMainGame() {

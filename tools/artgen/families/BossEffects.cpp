@@ -201,9 +201,49 @@ void PaintTrack(cairo_t* cr, const TCell& c) {
     }
 }
 
+// Six pieces of confetti: paper squares, strips and a curl in party colours, each with a lighter
+// and a darker half so that it glints as the game turns it over.
+void PaintConfetti(cairo_t* cr, const TCell& c) {
+    const TColor colors[6] = {Hex(0xFF4A5A), Hex(0xFFD23A), Hex(0x3A9CFF),
+                              Hex(0x4CD45A), Hex(0xFF7AD0), Hex(0xA45AF0)};
+    const TColor col = colors[c.Index];
+    const double cx = c.W / 2, cy = c.H / 2;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, c.Index * 0.5);
+    switch (c.Index % 3) {
+    case 0:
+        cairo_rectangle(cr, -4.5, -4.5, 9, 9);
+        break;
+    case 1:
+        cairo_rectangle(cr, -2.5, -6.5, 5, 13);
+        break;
+    default:
+        cairo_move_to(cr, -5, 4);
+        cairo_curve_to(cr, -5, -6, 5, 6, 5, -4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        break;
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(-6, -6, 6, 6);
+    const TColor lit = Lighter(col, 0.35), deep = Darker(col, 0.25);
+    cairo_pattern_add_color_stop_rgb(g, 0, lit.R, lit.G, lit.B);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, col.R, col.G, col.B);
+    cairo_pattern_add_color_stop_rgb(g, 1, deep.R, deep.G, deep.B);
+    cairo_set_source(cr, g);
+    if (c.Index % 3 == 2) {
+        cairo_set_line_width(cr, 3.2);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 ARTGEN_FAMILY(BossEffects) {
+    Sink.Sheet("Confetti", PaintConfetti);
     Sink.Sheet("MonsterShadow", PaintShadow);
     Sink.Sheet("MonsterEnergy", PaintEnergy);
     Sink.Sheet("AuraBubble", PaintAura);
