@@ -57,8 +57,8 @@ void PaintShadow(cairo_t* cr, const TCell& c) {
 // outlined tube so that the full one cut short still sits inside the empty one's rim.
 void PaintEnergy(cairo_t* cr, const TCell& c) {
     for (int row = 0; row < 2; ++row) {
-        const double y = row * 10 + 1.2, h = 7.6, x = 1.2, w = c.W - 2.4;
-        auto tube = [=](cairo_t* k) { RoundedRectPath(k, x, y, w, h, 3.6); };
+        const double y = row * 10 + 2.0, h = 6.2, x = 2.0, w = c.W - 4.0;
+        auto tube = [=](cairo_t* k) { RoundedRectPath(k, x, y, w, h, 3.1); };
         cairo_new_path(cr);
         tube(cr);
         if (row == 0) {
@@ -72,7 +72,7 @@ void PaintEnergy(cairo_t* cr, const TCell& c) {
             cairo_save(cr);
             tube(cr);
             cairo_clip(cr);
-            RoundedRectPath(cr, x + 2.5, y + 1.2, w - 5, 2.0, 1.0);
+            RoundedRectPath(cr, x + 2.5, y + 1.0, w - 5, 1.8, 0.9);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
             cairo_fill(cr);
             cairo_restore(cr);
@@ -84,7 +84,7 @@ void PaintEnergy(cairo_t* cr, const TCell& c) {
             cairo_fill(cr);
             cairo_pattern_destroy(g);
         }
-        Outline(cr, tube, Pal::Ink, 1.4);
+        Outline(cr, tube, Pal::Ink, 1.2);
     }
 }
 
@@ -216,11 +216,11 @@ void PaintConfetti(cairo_t* cr, const TCell& c) {
         cairo_rectangle(cr, -4.5, -4.5, 9, 9);
         break;
     case 1:
-        cairo_rectangle(cr, -2.5, -6.5, 5, 13);
+        cairo_rectangle(cr, -2, -5.5, 4, 11);
         break;
     default:
-        cairo_move_to(cr, -5, 4);
-        cairo_curve_to(cr, -5, -6, 5, 6, 5, -4);
+        cairo_move_to(cr, -4, 3.5);
+        cairo_curve_to(cr, -4, -5, 4, 5, 4, -3.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         break;
     }
