@@ -17,9 +17,9 @@ inline constexpr TRigPart BirdSideParts[] = {
     {"BirdTail2_Side", -1, 146, 76, 86, 36, 154, 82, 1.0f, 0, 0, 0, 0, 0, 0, 0},
     {"BirdTail1_Side", -1, 146, 35, 86, 45, 154, 76, -1.0f, 0, 0, 0, 0, 0, 0, 0},
     {"BirdRightLeg_Side", 3, 100, 108, 36, 37, 122, 117, 0.8f, 0, 0, 0, 0, 0, 0, 0},
-    {"BirdRightThigh_Side", -1, 107, 86, 36, 41, 125, 100, -3.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdRightThigh_Side", -1, 107, 86, 36, 41, 125, 100, -4.5f, 0, 0, 0, 0, 0, 0, 0},
     {"BirdLeftLeg_Side", 5, 74, 108, 36, 37, 96, 117, -0.8f, 0, 0, 0, 0, 0, 0, 0},
-    {"BirdLeftThigh_Side", -1, 82, 86, 36, 41, 100, 100, 3.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"BirdLeftThigh_Side", -1, 82, 86, 36, 41, 100, 100, 4.5f, 0, 0, 0, 0, 0, 0, 0},
     {"BirdBody_Side", -1, -3, -1, 176, 119, 110, 100, 0.3f, 0, 0, 0, 0, 0, 0, 0},
     {"BirdLeftWing_Side", 6, 83, 48, 99, 56, 98, 62, -0.6f, 6, 0, 0, 0, 0, 0, 0},
 };
@@ -36,15 +36,15 @@ inline constexpr TRigPart BirdFrontParts[] = {
 
 // ---- Lizard: an upright rainbow chameleon with a frill and a curled tail.
 inline constexpr TRigPart LizardSideParts[] = {
-    {"LizardRightLowArm_Side", -1, 19, 70, 44, 37, 52, 80, -2.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardRightLeg_Side", -1, 81, 80, 35, 55, 100, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardRightLowArm_Side", -1, 19, 70, 44, 37, 52, 80, -2.8f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardRightLeg_Side", -1, 81, 80, 35, 55, 100, 92, -4.0f, 0, 0, 0, 0, 0, 0, 0},
     {"LizardBottom_Side", -1, 79, 53, 84, 64, 100, 88, 0.8f, 0, 0, 0, 0, 0, 0, 0},
     {"LizardBody_Side", -1, 36, 36, 84, 79, 95, 88, 0.4f, 0, 0, 0, 0, 0, 0, 0},
     {"LizardHead_Side", 3, -7, 18, 83, 69, 55, 62, 0.6f, 0, 0, 0, 0, 0, 0, 0},
     {"LizardLeftLeg_Side", 6, 75, 96, 32, 39, 96, 107, -1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardLeftThigh_Side", -1, 85, 75, 35, 45, 104, 90, 3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftThigh_Side", -1, 85, 75, 35, 45, 104, 90, 4.0f, 0, 0, 0, 0, 0, 0, 0},
     {"LizardLeftLowArm_Side", 8, 27, 72, 42, 37, 58, 82, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LizardLeftUpArm_Side", 3, 48, 51, 30, 42, 66, 62, 2.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"LizardLeftUpArm_Side", 3, 48, 51, 30, 42, 66, 62, 2.8f, 0, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart LizardFrontParts[] = {
     {"LizardLeftLeg_Front", -1, 31, 78, 42, 60, 58, 92, 0.5f, 0, 0, 0, 0, 45, -4, -6},
@@ -61,12 +61,12 @@ inline constexpr TRigPart LizardFrontParts[] = {
 inline constexpr TRigPart KongSideParts[] = {
     {"KongRightWing_Side", -1, 102, -1, 82, 72, 108, 62, 1.2f, -6, 0, 0, 0, 0, 0, 0},
     {"KongTail_Side", -1, 144, 59, 43, 72, 156, 120, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongRightHand_Side", -1, 72, 147, 40, 31, 92, 152, -2.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeg_Side", -1, 107, 111, 52, 69, 140, 130, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongRightHand_Side", -1, 72, 147, 40, 31, 92, 152, -2.6f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeg_Side", -1, 107, 111, 52, 69, 140, 130, -3.5f, 0, 0, 0, 0, 0, 0, 0},
     {"KongBody_Side", -1, -4, 35, 169, 122, 120, 130, 0.3f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeg_Side", -1, 97, 113, 52, 69, 130, 132, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeg_Side", -1, 97, 113, 52, 69, 130, 132, 3.5f, 0, 0, 0, 0, 0, 0, 0},
     {"KongLeftHand_Side", 7, 23, 145, 46, 33, 48, 150, -1.5f, 0, 0, 0, 0, 0, 0, 0},
-    {"KongLeftArm_Side", 4, 35, 54, 53, 108, 68, 74, 2.2f, 0, 0, 0, 0, 0, 0, 0},
+    {"KongLeftArm_Side", 4, 35, 54, 53, 108, 68, 74, 3.0f, 0, 0, 0, 0, 0, 0, 0},
     {"KongLeftWing_Side", 4, 97, 2, 91, 71, 102, 64, 1.5f, 6, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart KongFrontParts[] = {
@@ -86,9 +86,9 @@ inline constexpr TRigPart KongFrontParts[] = {
 // ---- Fish: a round flower-island fish on two skinny legs, whiskered and crowned with petals.
 inline constexpr TRigPart FishSideParts[] = {
     {"FishRightLeg_Side", 1, 36, 100, 39, 35, 66, 108, 1.2f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishRightThigh_Side", -1, 58, 83, 22, 35, 70, 92, -3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishRightThigh_Side", -1, 58, 83, 22, 35, 70, 92, -4.5f, 0, 0, 0, 0, 0, 0, 0},
     {"FishLeftLeg_Side", 3, 14, 102, 41, 33, 46, 110, -1.2f, 0, 0, 0, 0, 0, 0, 0},
-    {"FishLeftThigh_Side", -1, 38, 85, 22, 35, 50, 94, 3.0f, 0, 0, 0, 0, 0, 0, 0},
+    {"FishLeftThigh_Side", -1, 38, 85, 22, 35, 50, 94, 4.5f, 0, 0, 0, 0, 0, 0, 0},
     {"FishTail_Side", -1, 106, 20, 47, 76, 110, 56, 1.5f, 0, 0, 0, 0, 0, 0, 0},
     {"FishRightWhisker_Side", 6, -5, 59, 21, 38, 10, 64, -1.0f, 0, 0, 0, 0, 0, 0, 0},
     {"FishBody_Side", -1, -5, 5, 127, 102, 60, 95, 0.3f, 0, 0, 0, 0, 0, 0, 0},
@@ -111,16 +111,16 @@ inline constexpr TRigPart FishFrontParts[] = {
 
 // ---- Lion: a four-legged fantasy lion with a rainbow mane and a starry tail tip.
 inline constexpr TRigPart LionSideParts[] = {
-    {"LionRightLowArm_Side", -1, 32, 97, 46, 69, 62, 110, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightLowArm_Side", -1, 32, 97, 46, 69, 62, 110, -3.5f, 0, 0, 0, 0, 0, 0, 0},
     {"LionRightLeg_Side", 2, 122, 119, 40, 47, 148, 132, -1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionRightThigh_Side", -1, 121, 85, 42, 62, 142, 106, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionRightThigh_Side", -1, 121, 85, 42, 62, 142, 106, 3.5f, 0, 0, 0, 0, 0, 0, 0},
     {"LionTail_Side", -1, 156, 42, 30, 59, 164, 92, 1.5f, 0, 0, 0, 0, 0, 0, 0},
     {"LionTailTip_Side", 3, 155, 28, 32, 32, 172, 50, 1.0f, 0, 0, 0, 0, 0, 0, 0},
     {"LionBody_Side", -1, -1, 28, 176, 112, 110, 120, 0.3f, 0, 0, 0, 0, 0, 0, 0},
     {"LionLeftLeg_Side", 7, 110, 121, 40, 45, 136, 134, 1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftThigh_Side", -1, 109, 87, 42, 62, 130, 108, -2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftThigh_Side", -1, 109, 87, 42, 62, 130, 108, -3.5f, 0, 0, 0, 0, 0, 0, 0},
     {"LionLeftLowArm_Side", 9, 40, 119, 40, 47, 66, 132, -1.0f, 0, 0, 0, 0, 0, 0, 0},
-    {"LionLeftUpArm_Side", -1, 53, 88, 34, 59, 70, 104, 2.5f, 0, 0, 0, 0, 0, 0, 0},
+    {"LionLeftUpArm_Side", -1, 53, 88, 34, 59, 70, 104, 3.5f, 0, 0, 0, 0, 0, 0, 0},
 };
 inline constexpr TRigPart LionFrontParts[] = {
     {"LionTail_Front", -1, 111, 88, 57, 71, 120, 150, 1.5f, 0, 0, 0, 0, 40, 0, 0},
