@@ -200,6 +200,7 @@ TEST(FormMainBoss, AbsorbingSwallowsAndTheDrainStopsAtTheRoundsEnd) {
     while (!boss.IsAbsorbing()) h.Frames(1);
     int left = 0, right = 0, top = 0;
     ASSERT_TRUE(f.Bosses.BossHitBox(left, right, top));
+    EXPECT_EQ(f.Bosses.ColumnsOverBoss(), 0) << "no column worth aiming at a monster that swallows";
     bool hitting = false, absorbing = false;
     f.Board.FallingFruits1.OnMonsterHitCheck({left + 5, top + 5}, hitting, absorbing);
     EXPECT_TRUE(hitting);

@@ -150,7 +150,7 @@ bool TBossController::BossHitBox(int& Left, int& Right, int& Top) const {
 
 uint16_t TBossController::ColumnsOverBoss() const {
     int left = 0, right = 0, top = 0;
-    if (!BossHitBox(left, right, top)) return 0;
+    if (!BossHitBox(left, right, top) || ActiveBoss()->IsAbsorbing()) return 0;
     const TGameBoard& board = FForm.Board.GameBoard1;
     uint16_t columns = 0;
     for (int c = 1; c <= BoardColumns; ++c) {

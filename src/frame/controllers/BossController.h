@@ -63,7 +63,8 @@ public:
 
     // For a player (or the bot) aiming fruits at the monster: the board
     // columns 1..10 (bit c - 1) whose fruits, dropped now, fall into the
-    // monster's hit box where it stands; 0 when no monster can be hit.
+    // monster's hit box where it stands; 0 when no monster can be hurt now
+    // (none in the round, knocked out, or absorbing: it would swallow them).
     uint16_t ColumnsOverBoss() const;
     // The hit box of the monster now, in screen pixels of a fruit's left
     // edge and top; false when no monster can be hit.
