@@ -14,8 +14,11 @@ constexpr int MaxDelay = 6;
 
 void TStarsEffect::Start(TPoint tile) {
     if (!InsideGrid(tile.X, tile.Y)) return;
-    const double cx = Left + TileWidth * (tile.X - 1) + TileWidth / 2.0;
-    const double cy = Top + TileHeight * (tile.Y - 1) + TileHeight / 2.0;
+    StartAt(Left + TileWidth * (tile.X - 1) + TileWidth / 2.0,
+            Top + TileHeight * (tile.Y - 1) + TileHeight / 2.0);
+}
+
+void TStarsEffect::StartAt(double cx, double cy) {
     for (int k = 0; k < StarsPerTile; ++k) {
         TStar& s = FPool[FNext];
         FNext = (FNext + 1) % PoolSize;

@@ -23,6 +23,9 @@ public:
 
     // Sparkles over one tile.
     void Start(TPoint tile);
+    // Sparkles round a point of the screen the size of a tile (a fruit
+    // landing on a boss).
+    void StartAt(double X, double Y);
     // Sparkles over every flower fruit of the grid (an opening request shows
     // the player the flowers still waiting to be collected).
     void StartOnFlowers(const TBoardData& data);

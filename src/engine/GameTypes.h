@@ -31,3 +31,6 @@ enum TToolKind : uint8_t { toNone, toMagicKey, toBroom, toAerosol };
 // What an animal of the bonus stage carries: a plain one gives score and
 // money only; others a money bag, a tool or a letter of the word BONUS.
 enum TBonusKind : uint8_t { boScore, boMoney, boMagicKey, boBroom, boAerosol, boLetter };
+// The bosses of islands 1 to 5, in island order.
+enum TMonsterKind : uint8_t { mkBird, mkLizard, mkKong, mkFish, mkLion };
+inline constexpr int MonsterKindCount = 5;

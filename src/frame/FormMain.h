@@ -37,6 +37,7 @@
 #include "frame/SceneTransition.h"
 #include "frame/controllers/BoardController.h"
 #include "frame/controllers/BonusController.h"
+#include "frame/controllers/BossController.h"
 #include "frame/controllers/ConfirmController.h"
 #include "frame/controllers/GardenController.h"
 #include "frame/controllers/InGameMenuController.h"
@@ -222,6 +223,8 @@ public:
     TGardenController Garden;
     // The garden shop.
     TShopController Shop;
+    // The boss monsters of the monster rounds.
+    TBossController Bosses;
 
     // ===== Scene bookkeeping =====================================================
     // The round scene under the in-game menu, options and credits.

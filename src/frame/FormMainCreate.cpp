@@ -36,7 +36,7 @@ TFormMain::TFormMain(const TFormMainServices& services)
     : VortanTimer1(services.Clock), Timer1(services.Clock), Media(*this), Start(*this), Menu(*this),
       Confirm(*this), Board(*this), Round(*this), Rules(*this), Results(*this), Shuffle(*this),
       Options(*this), Profiles(*this), InGameMenu(*this), Map(*this), Worms(*this), Bonus(*this),
-      Garden(*this), Shop(*this), FServices(services) {
+      Garden(*this), Shop(*this), Bosses(*this), FServices(services) {
     if (FServices.ImageList) {
         VortanImageList1 = FServices.ImageList;
     } else {
@@ -140,6 +140,7 @@ void TFormMain::CreateComponents() {
     Bonus.Create();
     Garden.Create();
     Shop.Create();
+    Bosses.Create();
     // Every component exists: the template of new players is their state
     // now; the stored volumes are heard and the stored player is selected.
     Profiles.SettleStartingPlayer();

@@ -93,6 +93,7 @@ void TFormMain::GameSceneChange(TGameSceneValues OldScene, TGameSceneValues NewS
     Map.EnterScene(OldScene, NewScene);
     Bonus.EnterScene(OldScene, NewScene);
     Garden.EnterScene(OldScene, NewScene);
+    Bosses.EnterScene(OldScene, NewScene);
 }
 
 void TFormMain::StartTransition(TGameSceneValues Target) {

@@ -271,5 +271,6 @@ std::string TBoardController::RuleViolation(const std::vector<TDrawCall>* Drawn)
     if (why.empty()) why = FForm.Worms.RuleViolation();
     // The bonus stage keeps its own rules.
     if (why.empty()) why = FForm.Bonus.RuleViolation();
+    if (why.empty()) why = FForm.Bosses.RuleViolation();
     return why;
 }

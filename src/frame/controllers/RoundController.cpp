@@ -78,6 +78,7 @@ bool TRoundController::StartLevel(int Island, int Level) {
     FForm.Rules.StartRound(record, Island, Level);
     FForm.Shuffle.StartRound(record);
     FForm.Worms.StartRound(record);
+    FForm.Bosses.StartRound(record, Island);
 
     PlayMusic(ObjectiveMusic(record.Objective));
     return true;
@@ -116,11 +117,13 @@ void TRoundController::DrawRoundScene() {
     // they are not stepped either, so they stand still until the pause ends.
     if (!FPaused) FForm.Board.DrawBoardLayer();
     FForm.Rules.DrawObjectiveDisplays();
+    if (!FPaused) FForm.Bosses.DrawBosses();
     if (!FPaused) {
         FForm.Board.DrawPipelineEffects();
         FForm.Rules.DrawCommentLayer();
     }
     FForm.Rules.DrawHud();
+    if (!FPaused) FForm.Bosses.DrawConfetti();
 }
 
 void TRoundController::FrameMainGame() {

@@ -113,6 +113,7 @@ void TRulesController::Create() {
     NewFlowerEffect1.OnFlowerArrivedOnRoot = [this](int idx) { FlowerCollection1.MarkObtained(idx); };
     LostBoardEffect1.OnTimeForDialogWindow = [this] { FForm.Confirm.OpenConfirm(0); };
     GameComment1.OnWavingFinished = [this](TGameCommentType type) {
+        if (type == coGo) FForm.Bosses.RoundGo();
         // The round is cleared: the tiles are blown off the board.
         if (type != coGameRoundClear && type != coBossVictory) return;
         FForm.Worms.BanAll();
@@ -308,6 +309,7 @@ void TRulesController::TimeUp() {
     if (FRoundOver) return;
     FForm.Shuffle.StopShuffle();
     FRoundOver = true;
+    FForm.Bosses.TimeUp();
     FForm.GameScene.SetValue(gsTimeUp);
     PlayMusic(13);
     FForm.Worms.BanAll();
@@ -383,6 +385,7 @@ void TRulesController::DrawHud() {
         Combos1.UpdateAndDraw();
     }
     TubeTimer1.UpdateAndDraw();
+    if (!FPaused) FForm.Bosses.DrawAbsorbedEnergy();
     SidePanel1.UpdateAndDraw();
     if (!SidePanel1.IsHidden()) {
         IslandDigit1.Draw();

@@ -6,6 +6,8 @@
 //   qm_artgen --list                                          list the registered pictures
 //   qm_artgen --game DIR --contact OUT                        contact sheets OUT/contact-NN.png
 //   qm_artgen --game DIR --board-shot OUT.png [--island N]   a composed still of a round
+//   qm_artgen --game DIR --boss-shot OUT.png --island N [--zoom N]   the island's boss assembled in
+//                                                             its poses and in motion
 //   qm_artgen --preview OUT.png --only NAMES [--zoom N]       enlarged preview while painting
 //   qm_artgen --game DIR --captions OUT.png                   every lettered picture and bitmap font
 //                                                             on one page, to read letter by letter
@@ -14,6 +16,7 @@
 // source tree's data/images/manifest.tsv) and stops, naming each picture, when they disagree.
 
 #include "core/BoardShot.h"
+#include "core/BossShot.h"
 #include "core/CaptionSheet.h"
 #include "core/ContactSheet.h"
 #include "core/GameText.h"
@@ -133,7 +136,7 @@ int Paint(const std::vector<TPictureEntry>& images, const std::string& gameDir, 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string gameDir, contactDir, only, preview, boardShot, captions;
+    std::string gameDir, contactDir, only, preview, boardShot, bossShot, captions;
 #ifdef QM_IMAGE_MANIFEST
     std::string manifestPath = QM_IMAGE_MANIFEST;
 #else
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
 #endif
     int island = 1;
     int zoom = 3;
+    bool zoomGiven = false;
     bool list = false;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
@@ -169,10 +173,13 @@ int main(int argc, char** argv) {
             jobs = std::max(1, std::atoi(value().c_str()));
         else if (a == "--preview")
             preview = value();
-        else if (a == "--zoom")
+        else if (a == "--zoom") {
             zoom = std::max(1, std::atoi(value().c_str()));
-        else if (a == "--board-shot")
+            zoomGiven = true;
+        } else if (a == "--board-shot")
             boardShot = value();
+        else if (a == "--boss-shot")
+            bossShot = value();
         else if (a == "--captions")
             captions = value();
         else if (a == "--island")
@@ -222,6 +229,7 @@ int main(int argc, char** argv) {
     }
     if (!captions.empty()) return MakeCaptionSheet(images, gameDir, textDir, captions);
     if (!boardShot.empty()) return MakeBoardShot(images, gameDir, boardShot, island);
+    if (!bossShot.empty()) return MakeBossShot(images, gameDir, bossShot, island, zoomGiven ? zoom : 1);
     if (!contactDir.empty()) return MakeContactSheets(images, gameDir, manifest, contactDir);
     return Paint(images, gameDir, jobs);
 }
